@@ -1,0 +1,71 @@
+#pragma once
+// The game's random draws. Rules take a RandomSource& so a test can script every draw.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dorimba {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A whole number 0..n-1: the integer part of a uniform number in [0, 1) times n.
+  virtual int draw(int n) = 0;
+  // The practice split's draw: a uniform number in [0, 1) times 17, to the nearest whole (0..17).
+  virtual int splitDraw() = 0;
+};
+
+// One generator for the program, seeded once. Seeding before every draw from a clock would
+// hand out the same value within one clock reading, so six faces of a fill would all agree.
+class SystemRandom final : public RandomSource {
+ public:
+  SystemRandom();
+  explicit SystemRandom(std::uint64_t seed);
+  int draw(int n) override;
+  int splitDraw() override;
+
+ private:
+  double uniform();
+  std::mt19937_64 engine_;
+};
+
+// Hands out given values in order. Each value is paired with the n it expects, so a rule that
+// draws in a different order or with a different range fails loudly instead of drifting.
+// A draw of n is written {n, value}; the split draw is written {kSplit, value}.
+class ScriptedRandom final : public RandomSource {
+ public:
+  static constexpr int kSplit = -17;
+  struct Draw {
+    int n;
+    int value;
+  };
+  ScriptedRandom() = default;
+  ScriptedRandom(std::initializer_list<Draw> draws);
+  void push(int n, int value);
+  void pushSplit(int value);
+  int draw(int n) override;
+  int splitDraw() override;
+  bool exhausted() const { return next_ == draws_.size(); }
+  std::size_t used() const { return next_; }
+  std::size_t remaining() const { return draws_.size() - next_; }
+  // The draws so far, for failure messages.
+  std::string history() const;
+
+ private:
+  int take(int n);
+  std::vector<Draw> draws_;
+  std::size_t next_ = 0;
+};
+
+// Thrown by ScriptedRandom when the script does not match the draws a rule makes.
+class ScriptError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+}  // namespace dorimba

@@ -1,0 +1,122 @@
+#pragma once
+// The typed records of the data files and the files that hold them.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/record.h"
+
+namespace dorimba {
+
+namespace file {
+inline constexpr std::string_view leagueState = "detakaku.dzm";
+inline constexpr std::string_view lineup = "hensei.dzm";
+inline constexpr std::string_view practiceLineup = "rhensei.dzm";
+inline constexpr std::string_view pitchers = "pitya.dzm";          // save point
+inline constexpr std::string_view livePitchers = "dpitya.dzm";     // during an official match
+inline constexpr std::string_view practicePitchers = "rpitya.dzm";
+inline constexpr std::string_view usedPitchers = "pyouin.dzm";     // save point
+inline constexpr std::string_view liveUsedPitchers = "dpyouin.dzm";
+inline constexpr std::string_view previousUsedPitchers = "ppyouin.dzm";
+inline constexpr std::string_view practiceUsedPitchers = "rpyouin.dzm";
+inline constexpr std::string_view hits = "anda.dzm";
+inline constexpr std::string_view atBats = "dasu.dzm";
+inline constexpr std::string_view rbi = "daten.dzm";
+inline constexpr std::string_view homeRuns = "honrui.dzm";
+inline constexpr std::string_view playerHits = "janda.dzm";
+inline constexpr std::string_view playerAtBats = "jdasu.dzm";
+inline constexpr std::string_view playerRbi = "jdaten.dzm";
+inline constexpr std::string_view playerHomeRuns = "jhonrui.dzm";
+inline constexpr std::string_view winLossDraw = "seiseki.dzm";
+inline constexpr std::string_view pastSeasons = "kako.dzm";
+inline constexpr std::string_view lineScore = "ten.dzm";
+inline constexpr std::string_view situation = "sonohoka.dzm";
+inline constexpr std::string_view bases = "rui.dzm";
+}  // namespace file
+
+enum class LeagueState { noLeague = 0, betweenMatches = 1, savedMatch = 2 };
+
+// Each record type knows its field count and how it maps to fields. Readers check the count
+// and the kind of every field; the error names the file and the field.
+struct LeagueStateRecord {
+  long state = 0;  // kept as read: the title acts on 1 and 2 and treats anything else as no league
+  bool operator==(const LeagueStateRecord&) const = default;
+};
+
+struct LineupRecord {
+  std::string playerTeam;
+  std::array<std::string, 9> player;
+  std::string cpTeam;
+  std::array<std::string, 9> cp;
+  bool operator==(const LineupRecord&) const = default;
+};
+
+struct PitcherAssignmentRecord {
+  long cpSlot = 9;      // 9..17
+  long playerSlot = 0;  // 0..8
+  bool operator==(const PitcherAssignmentRecord&) const = default;
+};
+
+struct UsedPitchersRecord {
+  std::array<std::string, 4> player;  // starter, then relievers; empty = free
+  std::array<std::string, 4> cp;
+  bool operator==(const UsedPitchersRecord&) const = default;
+};
+
+// One of the four season totals (hits, at-bats, runs batted in, home runs) for slots 0..17.
+struct SeasonTotalsRecord {
+  std::array<std::string, 18> slots;
+  bool operator==(const SeasonTotalsRecord&) const = default;
+};
+
+// The player's nine of one season total, in the current batting order.
+struct PlayerTotalsRecord {
+  std::array<std::string, 9> slots;
+  bool operator==(const PlayerTotalsRecord&) const = default;
+};
+
+struct WinLossDrawRecord {
+  std::array<std::string, 3> cells;  // wins, losses, draws
+  bool operator==(const WinLossDrawRecord&) const = default;
+};
+
+// Three rows, oldest first, stored column by column.
+struct PastSeasonsRecord {
+  std::array<std::string, 3> seasonNumbers;
+  std::array<std::string, 3> winnerSides;  // "ＹＯＵ", "ＣＰ", "両チーム優勝", empty for a free row
+  std::array<std::string, 3> winnerTeams;
+  std::array<std::string, 3> battingChampions;
+  std::array<std::string, 3> rbiLeaders;
+  std::array<std::string, 3> homeRunLeaders;
+  bool operator==(const PastSeasonsRecord&) const = default;
+};
+
+struct LineScoreRecord {
+  std::array<std::string, 20> cells;  // player's innings 1..9 and total, then the CP's
+  bool operator==(const LineScoreRecord&) const = default;
+};
+
+struct SituationRecord {
+  std::array<std::string, 16> fields;  // in the order of the saved situation
+  bool operator==(const SituationRecord&) const = default;
+};
+
+struct BaseStateRecord {
+  std::array<std::string, 6> fields;  // first, second, third occupied ("0"/"1"), then names on third, second, first
+  bool operator==(const BaseStateRecord&) const = default;
+};
+
+// Field conversion for each record type (declared for every type above).
+template <class R> Fields toFields(const R& record);
+template <class R> Loaded<R> fromFields(const Fields& fields, std::string_view fileName);
+
+// Starting contents of the files a first start reads before anything writes them.
+LeagueStateRecord initialLeagueState();
+PastSeasonsRecord initialPastSeasons();
+UsedPitchersRecord emptyUsedPitchers();
+SeasonTotalsRecord zeroSeasonTotals();
+PlayerTotalsRecord zeroPlayerTotals();
+WinLossDrawRecord zeroWinLossDraw();
+
+}  // namespace dorimba

@@ -1,0 +1,75 @@
+#pragma once
+// Every fixed text of the game that a rule compares, writes or shows, exactly as the game
+// shows it (full-width letters, ASCII and full-width blanks). Look-alikes such as "直球" and
+// "直球（速球）" are compared only by equality, never by prefix or search.
+//
+// Add new texts to the section of the area that first needs them; never type a game text
+// anywhere else.
+
+#include <array>
+#include <string_view>
+
+namespace dorimba::text {
+
+// ---- Pitch kinds ----
+inline constexpr std::string_view straight = "直球";
+inline constexpr std::string_view fastball = "直球（速球）";
+inline constexpr std::string_view curve = "カーブ";
+inline constexpr std::string_view shoot = "シュート";
+inline constexpr std::string_view fork = "フォーク";
+inline constexpr std::string_view pickoffThrow = "けんせい球";
+inline constexpr std::string_view wastePitch = "ぼう球";
+
+// ---- Strategies ----
+// Batting: 1..4.
+inline constexpr std::string_view battingCareful = "慎重に";
+inline constexpr std::string_view battingAggressive = "積極的に";
+inline constexpr std::string_view battingBunt = "バント";
+inline constexpr std::string_view battingSteal = "盗 塁";
+// Fielding: 1..3.
+inline constexpr std::string_view fieldingAggressive = "積極的に";
+inline constexpr std::string_view fieldingSaveStamina = "体力温存";
+inline constexpr std::string_view fieldingWatchRunners = "走者警戒";
+
+// ---- Pitcher condition ----
+inline constexpr std::string_view conditionFresh = "元 気 ！";
+inline constexpr std::string_view conditionTiring = "ややバテ";
+inline constexpr std::string_view conditionExhausted = "バテバテ";
+
+// ---- Sides and teams ----
+inline constexpr std::string_view cpShort = "ＣＰ";
+inline constexpr std::string_view practicePlayerTeam = "ＹＯＵＲ　ＴＥＡＭ";
+inline constexpr std::string_view practiceCpTeam = "ＣＰ’Ｓ ＴＥＡＭ";  // ASCII blank
+inline constexpr std::string_view championPlayerPrefix = "ＹＯＵＲ　ＴＥＡＭ　";
+inline constexpr std::string_view championCpPrefix = "ＣＰ’Ｓ　ＴＥＡＭ　";
+
+// ---- Board captions ----
+inline constexpr std::string_view pitcherRole = "ピッチャー";
+inline constexpr std::array<std::string_view, 9> roleCaptions = {
+    "１番", "２番", "３番", "４番", "５番", "６番", "７番", "８番", "９番"};
+inline constexpr std::array<std::string_view, 18> inningCaptions = {
+    "１回の表", "１回の裏", "２回の表", "２回の裏", "３回の表", "３回の裏",
+    "４回の表", "４回の裏", "５回の表", "５回の裏", "６回の表", "６回の裏",
+    "７回の表", "７回の裏", "８回の表", "８回の裏", "９回の表", "９回の裏"};
+// halfInning is 1..18.
+constexpr std::string_view inningCaption(int halfInning) { return inningCaptions[halfInning - 1]; }
+// slot is 0..8.
+constexpr std::string_view roleCaption(int orderPosition) { return roleCaptions[orderPosition]; }
+
+// ---- Message boxes ----
+inline constexpr std::string_view titleConfirm = "確認";
+inline constexpr std::string_view titleMatchOver = "試合終了";
+
+// ---- Play (pitch cycle and play resolution) ----
+
+// ---- Faces (outcome tables) ----
+
+// ---- Match window ----
+
+// ---- Formation window ----
+
+// ---- Draft window ----
+
+// ---- Title, result and records windows ----
+
+}  // namespace dorimba::text

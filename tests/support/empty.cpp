@@ -1,0 +1,1 @@
+// Lets the support libraries build before they have sources of their own.
