@@ -141,6 +141,35 @@ inline constexpr std::string_view playerPitcherChangePrompt = "投手交代";
 inline constexpr std::string_view cpPitcherChangePrompt = "ＣＰの投手交代です";
 
 // ---- Faces (outcome tables) ----
+// Batting faces.
+inline constexpr std::string_view homeRun = "ホームラン";
+inline constexpr std::string_view threeBaseHit = "３ベース";
+inline constexpr std::string_view twoBaseHit = "２ベース";
+inline constexpr std::string_view hit = "ヒット";
+inline constexpr std::string_view strike = "ストライク";
+inline constexpr std::string_view swingAndMiss = "空振り";  // counted as a strike, as "ストライク"
+inline constexpr std::string_view ball = "ボール";
+inline constexpr std::string_view infieldGrounder = "内野ゴロ";
+inline constexpr std::string_view infieldFly = "内野フライ";
+inline constexpr std::string_view outfieldFly = "外野フライ";
+inline constexpr std::string_view cry = "泣く";
+// Steal faces: a full-width Ｓ or Ｂ, one ASCII blank, the steal's result.
+inline constexpr std::string_view strikeStealSafe = "Ｓ 盗塁成功";
+inline constexpr std::string_view strikeStealOut = "Ｓ 盗塁失敗";
+inline constexpr std::string_view ballStealSafe = "Ｂ 盗塁成功";
+inline constexpr std::string_view ballStealOut = "Ｂ 盗塁失敗";
+// Bunt faces (with "内野フライ" above).
+inline constexpr std::string_view buntSuccess = "バント成功";
+inline constexpr std::string_view buntFailure = "バント失敗";
+inline constexpr std::string_view buntMissed = "空振り失敗";
+inline constexpr std::string_view foul = "ファール";
+// Pickoff faces: no blank.
+inline constexpr std::string_view firstBaseOut = "１塁アウト";
+inline constexpr std::string_view firstBaseSafe = "１塁セーフ";
+inline constexpr std::string_view secondBaseOut = "２塁アウト";
+inline constexpr std::string_view secondBaseSafe = "２塁セーフ";
+inline constexpr std::string_view thirdBaseOut = "３塁アウト";
+inline constexpr std::string_view thirdBaseSafe = "３塁セーフ";
 
 // ---- Match window ----
 
