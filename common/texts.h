@@ -62,33 +62,6 @@ inline constexpr std::string_view titleMatchOver = "試合終了";
 
 // ---- Play (pitch cycle and play resolution) ----
 
-// Outcome faces of the batter's die (the at-bat resolution acts on exactly these).
-inline constexpr std::string_view faceInfieldFly = "内野フライ";
-inline constexpr std::string_view faceOutfieldFly = "外野フライ";
-inline constexpr std::string_view faceGrounder = "内野ゴロ";
-inline constexpr std::string_view faceSwingingStrike = "空振り";
-inline constexpr std::string_view faceStrike = "ストライク";
-inline constexpr std::string_view faceBall = "ボール";
-inline constexpr std::string_view faceSingle = "ヒット";
-inline constexpr std::string_view faceDouble = "２ベース";
-inline constexpr std::string_view faceTriple = "３ベース";
-inline constexpr std::string_view faceHomeRun = "ホームラン";
-inline constexpr std::string_view faceCry = "泣く";
-inline constexpr std::string_view faceStrikeStealSafe = "Ｓ 盗塁成功";  // ASCII blank
-inline constexpr std::string_view faceStrikeStealOut = "Ｓ 盗塁失敗";
-inline constexpr std::string_view faceBallStealSafe = "Ｂ 盗塁成功";
-inline constexpr std::string_view faceBallStealOut = "Ｂ 盗塁失敗";
-inline constexpr std::string_view faceBuntSafe = "バント成功";
-inline constexpr std::string_view faceFoul = "ファール";
-inline constexpr std::string_view faceBuntFailed = "バント失敗";
-inline constexpr std::string_view faceBuntMissed = "空振り失敗";
-inline constexpr std::string_view facePickoffOutFirst = "１塁アウト";
-inline constexpr std::string_view facePickoffOutSecond = "２塁アウト";
-inline constexpr std::string_view facePickoffOutThird = "３塁アウト";
-inline constexpr std::string_view facePickoffSafeFirst = "１塁セーフ";
-inline constexpr std::string_view facePickoffSafeSecond = "２塁セーフ";
-inline constexpr std::string_view facePickoffSafeThird = "３塁セーフ";
-
 // Banner messages of the pitch and its result.
 inline constexpr std::string_view pitcherThrew = "ピッチャー投げた";
 inline constexpr std::string_view threeOutsChange = "３アウト チェンジ！";  // ASCII blank
@@ -99,12 +72,12 @@ inline constexpr std::string_view homeDoublePlay = "ホームゲッツー！";
 inline constexpr std::string_view doublePlay = "ゲッツー！";
 inline constexpr std::string_view buntPopUpDoublePlay = "内野フライ！ゲッツー！";
 inline constexpr std::string_view tagUp = "タッチアップ！";
-inline constexpr std::string_view strikeStealSafe = "ストライク 盗塁成功！";  // ASCII blank
+inline constexpr std::string_view bannerStrikeStealSafe = "ストライク 盗塁成功！";  // ASCII blank
 inline constexpr std::string_view strikeoutStealSafe = "三振！盗塁成功！";
-inline constexpr std::string_view strikeStealOut = "ストライク 盗塁失敗！";
+inline constexpr std::string_view bannerStrikeStealOut = "ストライク 盗塁失敗！";
 inline constexpr std::string_view strikeoutStealOut = "三振！盗塁失敗！";
-inline constexpr std::string_view ballStealSafe = "ボール 盗塁成功！";
-inline constexpr std::string_view ballStealOut = "ボール 盗塁失敗！";
+inline constexpr std::string_view bannerBallStealSafe = "ボール 盗塁成功！";
+inline constexpr std::string_view bannerBallStealOut = "ボール 盗塁失敗！";
 inline constexpr std::string_view safetyBuntNoRunners = "セイフティバント成功";  // no exclamation mark
 inline constexpr std::string_view squeeze = "スクイズ成功！";
 inline constexpr std::string_view safetySqueeze = "セイフティスクイズ成功！";
