@@ -60,34 +60,30 @@ constexpr std::string_view roleCaption(int orderPosition) { return roleCaptions[
 inline constexpr std::string_view titleConfirm = "確認";
 inline constexpr std::string_view titleMatchOver = "試合終了";
 
-// ---- Play (pitch cycle and play resolution) ----
+// ---- Data files (what a notice says when a file cannot be read or written) ----
+// A message reads: 「<file>」：<what>, and for one field: 「<file>」：<n> 番目の項目：<what>.
+inline constexpr std::string_view fileMessageOpen = "データファイル「";
+inline constexpr std::string_view fileMessageClose = "」：";
+inline constexpr std::string_view fileFieldSuffix = " 番目の項目：";
+inline constexpr std::string_view fileMissing = "ファイルがありません";
+inline constexpr std::string_view fileUnreadable = "ファイルを読み込めません";
+inline constexpr std::string_view fileTooLarge = "ファイルが大きすぎます";
+inline constexpr std::string_view fileEmpty = "データがありません";
+inline constexpr std::string_view fileTooFewFields = "項目が足りません";
+inline constexpr std::string_view fileTooManyFields = "項目が多すぎます";
+inline constexpr std::string_view fileFieldCountOpen = "（必要 ";
+inline constexpr std::string_view fileFieldCountMiddle = "、実際 ";
+inline constexpr std::string_view fileFieldCountClose = "）";
+inline constexpr std::string_view fileNotANumber = "数値のはずの所に数値でないものがあります";
+inline constexpr std::string_view fileNotCp932 = "シフトJIS（CP932）でない文字があります";
+inline constexpr std::string_view fileUnterminatedQuote = "引用符が閉じていません";
+inline constexpr std::string_view fileAfterQuote = "引用符の後に余分な文字があります";
+inline constexpr std::string_view fileEmptyField = "項目が空です";
+inline constexpr std::string_view fileExtraData = "レコードの後に余分なデータがあります";
+inline constexpr std::string_view fileNotStorable = "保存できない文字（\"、改行、またはシフトJISにない文字）があります";
+inline constexpr std::string_view fileWriteFailed = "ファイルに書き込めません";
 
-// Outcome faces of the batter's die (the at-bat resolution acts on exactly these).
-inline constexpr std::string_view faceInfieldFly = "内野フライ";
-inline constexpr std::string_view faceOutfieldFly = "外野フライ";
-inline constexpr std::string_view faceGrounder = "内野ゴロ";
-inline constexpr std::string_view faceSwingingStrike = "空振り";
-inline constexpr std::string_view faceStrike = "ストライク";
-inline constexpr std::string_view faceBall = "ボール";
-inline constexpr std::string_view faceSingle = "ヒット";
-inline constexpr std::string_view faceDouble = "２ベース";
-inline constexpr std::string_view faceTriple = "３ベース";
-inline constexpr std::string_view faceHomeRun = "ホームラン";
-inline constexpr std::string_view faceCry = "泣く";
-inline constexpr std::string_view faceStrikeStealSafe = "Ｓ 盗塁成功";  // ASCII blank
-inline constexpr std::string_view faceStrikeStealOut = "Ｓ 盗塁失敗";
-inline constexpr std::string_view faceBallStealSafe = "Ｂ 盗塁成功";
-inline constexpr std::string_view faceBallStealOut = "Ｂ 盗塁失敗";
-inline constexpr std::string_view faceBuntSafe = "バント成功";
-inline constexpr std::string_view faceFoul = "ファール";
-inline constexpr std::string_view faceBuntFailed = "バント失敗";
-inline constexpr std::string_view faceBuntMissed = "空振り失敗";
-inline constexpr std::string_view facePickoffOutFirst = "１塁アウト";
-inline constexpr std::string_view facePickoffOutSecond = "２塁アウト";
-inline constexpr std::string_view facePickoffOutThird = "３塁アウト";
-inline constexpr std::string_view facePickoffSafeFirst = "１塁セーフ";
-inline constexpr std::string_view facePickoffSafeSecond = "２塁セーフ";
-inline constexpr std::string_view facePickoffSafeThird = "３塁セーフ";
+// ---- Play (pitch cycle and play resolution) ----
 
 // Banner messages of the pitch and its result.
 inline constexpr std::string_view pitcherThrew = "ピッチャー投げた";
@@ -99,12 +95,12 @@ inline constexpr std::string_view homeDoublePlay = "ホームゲッツー！";
 inline constexpr std::string_view doublePlay = "ゲッツー！";
 inline constexpr std::string_view buntPopUpDoublePlay = "内野フライ！ゲッツー！";
 inline constexpr std::string_view tagUp = "タッチアップ！";
-inline constexpr std::string_view strikeStealSafe = "ストライク 盗塁成功！";  // ASCII blank
+inline constexpr std::string_view bannerStrikeStealSafe = "ストライク 盗塁成功！";  // ASCII blank
 inline constexpr std::string_view strikeoutStealSafe = "三振！盗塁成功！";
-inline constexpr std::string_view strikeStealOut = "ストライク 盗塁失敗！";
+inline constexpr std::string_view bannerStrikeStealOut = "ストライク 盗塁失敗！";
 inline constexpr std::string_view strikeoutStealOut = "三振！盗塁失敗！";
-inline constexpr std::string_view ballStealSafe = "ボール 盗塁成功！";
-inline constexpr std::string_view ballStealOut = "ボール 盗塁失敗！";
+inline constexpr std::string_view bannerBallStealSafe = "ボール 盗塁成功！";
+inline constexpr std::string_view bannerBallStealOut = "ボール 盗塁失敗！";
 inline constexpr std::string_view safetyBuntNoRunners = "セイフティバント成功";  // no exclamation mark
 inline constexpr std::string_view squeeze = "スクイズ成功！";
 inline constexpr std::string_view safetySqueeze = "セイフティスクイズ成功！";
