@@ -168,6 +168,21 @@ inline constexpr std::string_view thirdBaseOut = "３塁アウト";
 inline constexpr std::string_view thirdBaseSafe = "３塁セーフ";
 
 // ---- Match window ----
+// The save of a match in progress.
+inline constexpr std::string_view officialOnly = "公式戦のみ有効です";
+inline constexpr std::string_view saved = "セーブしました";
+// The hand-off's result (until the result window's own texts are in).
+inline constexpr std::string_view resultFrameOfficial = "公式戦結果";
+inline constexpr std::string_view resultFramePractice = "練習試合結果";
+inline constexpr std::string_view recordLineSuffix = "通算成績";
+inline constexpr std::string_view recordWins = "勝";
+inline constexpr std::string_view recordLosses = "負";
+inline constexpr std::string_view recordDraws = "分";
+inline constexpr std::string_view victory = "勝利！";
+inline constexpr std::string_view draw = "引き分け";
+// A data file whose fields are all there but hold a value the match cannot use (a half-inning
+// past the ninth, a runner who is nobody).
+inline constexpr std::string_view fileBadValue = "試合に使えない値があります";
 // clang-format off
 // Ability tooltips. Each profile line as the tooltip shows it; rows follow characterRoster,
 // and the last row (たーちゃん) also serves every caption that is no other roster name.
