@@ -19,6 +19,7 @@ struct Band {
   int first;
   int last;
   std::string_view face;
+  constexpr bool operator==(const Band&) const = default;
 };
 
 using Table = std::span<const Band>;
