@@ -60,6 +60,29 @@ constexpr std::string_view roleCaption(int orderPosition) { return roleCaptions[
 inline constexpr std::string_view titleConfirm = "確認";
 inline constexpr std::string_view titleMatchOver = "試合終了";
 
+// ---- Data files (what a notice says when a file cannot be read or written) ----
+// A message reads: 「<file>」：<what>, and for one field: 「<file>」：<n> 番目の項目：<what>.
+inline constexpr std::string_view fileMessageOpen = "データファイル「";
+inline constexpr std::string_view fileMessageClose = "」：";
+inline constexpr std::string_view fileFieldSuffix = " 番目の項目：";
+inline constexpr std::string_view fileMissing = "ファイルがありません";
+inline constexpr std::string_view fileUnreadable = "ファイルを読み込めません";
+inline constexpr std::string_view fileTooLarge = "ファイルが大きすぎます";
+inline constexpr std::string_view fileEmpty = "データがありません";
+inline constexpr std::string_view fileTooFewFields = "項目が足りません";
+inline constexpr std::string_view fileTooManyFields = "項目が多すぎます";
+inline constexpr std::string_view fileFieldCountOpen = "（必要 ";
+inline constexpr std::string_view fileFieldCountMiddle = "、実際 ";
+inline constexpr std::string_view fileFieldCountClose = "）";
+inline constexpr std::string_view fileNotANumber = "数値のはずの所に数値でないものがあります";
+inline constexpr std::string_view fileNotCp932 = "シフトJIS（CP932）でない文字があります";
+inline constexpr std::string_view fileUnterminatedQuote = "引用符が閉じていません";
+inline constexpr std::string_view fileAfterQuote = "引用符の後に余分な文字があります";
+inline constexpr std::string_view fileEmptyField = "項目が空です";
+inline constexpr std::string_view fileExtraData = "レコードの後に余分なデータがあります";
+inline constexpr std::string_view fileNotStorable = "保存できない文字（\"、改行、またはシフトJISにない文字）があります";
+inline constexpr std::string_view fileWriteFailed = "ファイルに書き込めません";
+
 // ---- Play (pitch cycle and play resolution) ----
 
 // Banner messages of the pitch and its result.
