@@ -16,7 +16,12 @@ PlayerTotalsRecord playerNine(const std::array<std::string, kSlots>& slots) {
 
 ResultRules::ResultRules(ResultSheet sheet, const DataFolder& folder, Session& session, Messages& messages,
                          ResultExits& exits)
-    : sheet_(std::move(sheet)), folder_(folder), session_(session), messages_(messages), exits_(exits) {}
+    : sheet_(std::move(sheet)), folder_(folder), session_(session), messages_(messages), exits_(exits) {
+  // A match's result always comes up in the result frame with every board cell centred.
+  sheet_.use = ResultUse::matchResult;
+  if (sheet_.front == ResultFrame::none) sheet_.front = ResultFrame::result;
+  sheet_.boardCentred = true;
+}
 
 bool ResultRules::readUsedPitchers() {
   Loaded<UsedPitchersRecord> used = folder_.read<UsedPitchersRecord>(file::liveUsedPitchers);

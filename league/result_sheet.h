@@ -64,13 +64,13 @@ struct ResultSheet {
   ResultFrame front = ResultFrame::none;
 
   // ---- The result frame ----
-  std::string frameCaption{text::practiceResultCaption};  // "公式戦結果" in the official league
+  std::string frameCaption{text::resultFramePractice};  // "公式戦結果" in the official league
   std::string headline;
   bool headlineVisible = true;  // the views hide it
   bool recordLineVisible = false;
   // team + "通算成績", wins, "勝", losses, "負", draws, "分"
-  std::array<std::string, 7> recordLine{"", "", std::string(text::winsUnit), "",
-                                        std::string(text::lossesUnit), "", std::string(text::drawsUnit)};
+  std::array<std::string, 7> recordLine{"", "", std::string(text::recordWins), "",
+                                        std::string(text::recordLosses), "", std::string(text::recordDraws)};
   std::array<std::string, 24> board;  // scoreboard cells 0..23
   bool boardCentred = false;          // the hand-off and the match's views centre every cell
   std::array<std::string, kSlotsPerSide> playerNames;

@@ -37,32 +37,6 @@ ResultSheet figuresView(const MatchState& match, std::string_view caption) {
 
 }  // namespace
 
-ResultSheet matchResultSheet(const MatchState& match, GameMode mode) {
-  ResultSheet sheet;
-  copyFromMatch(sheet, match);
-  const std::string& playerTeam = match.scoreboard[cell::playerTeamName];
-  const long long playerRuns = figureValue(match.scoreboard[cell::topTotal]);
-  const long long cpRuns = figureValue(match.scoreboard[cell::bottomTotal]);
-  int outcome = 2;
-  if (cpRuns < playerRuns) {
-    sheet.headline = playerTeam + std::string(text::winSuffix);
-    outcome = 0;
-  } else if (cpRuns != playerRuns) {
-    sheet.headline = match.scoreboard[cell::cpTeamName] + std::string(text::winSuffix);
-    outcome = 1;
-  } else {
-    sheet.headline = text::drawHeadline;
-  }
-  if (mode == GameMode::official) {
-    sheet.frameCaption = text::officialResultCaption;
-    std::array<std::string, 3> record = match.leagueRecord;
-    record[outcome] = std::to_string(figureValue(record[outcome]) + 1);
-    setRecord(sheet, playerTeam, record);
-  }
-  taitoruhantei(sheet);
-  return sheet;
-}
-
 ResultSheet officialFiguresView(const MatchState& match) {
   ResultSheet sheet = figuresView(match, text::officialFiguresCaption);
   setRecord(sheet, match.scoreboard[cell::playerTeamName], match.leagueRecord);

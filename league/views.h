@@ -12,12 +12,6 @@
 
 namespace dorimba {
 
-// What the game-over hand-off puts into the result window: board, line-ups, the winner
-// ("勝利！" after the team with more runs, else "引き分け"), the figures with their averages and
-// the leader marks; in the official league also the caption and the record line with the
-// finished match counted. The match's own record is not touched here.
-ResultSheet matchResultSheet(const MatchState& match, GameMode mode);
-
 // The match's records views: the figures and line score so far with the leaders marked;
 // the official one also shows the season's record (finished matches only).
 ResultSheet officialFiguresView(const MatchState& match);

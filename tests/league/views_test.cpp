@@ -87,47 +87,6 @@ TEST(MatchViews, PracticeViewBeforeTheFirstAtBatHasNoLeaders) {
   }
 }
 
-struct OutcomeRow {
-  const char* name;
-  const char *playerRuns, *cpRuns;
-  const char* headline;
-  std::array<std::string, 3> record;
-};
-
-class MatchResultFill : public ::testing::TestWithParam<OutcomeRow> {};
-
-TEST_P(MatchResultFill, NamesTheWinnerAndCountsTheMatchInTheLeague) {
-  const OutcomeRow& row = GetParam();
-  MatchState match = matchSoFar();
-  match.scoreboard[cell::topTotal] = row.playerRuns;
-  match.scoreboard[cell::bottomTotal] = row.cpRuns;
-  const ResultSheet official = matchResultSheet(match, GameMode::official);
-  EXPECT_EQ(official.use, ResultUse::matchResult);
-  EXPECT_EQ(official.front, ResultFrame::result);
-  EXPECT_EQ(official.headline, row.headline);
-  EXPECT_TRUE(official.headlineVisible);
-  EXPECT_EQ(official.frameCaption, "公式戦結果");
-  EXPECT_EQ(official.windowCaption, "試合結果");
-  EXPECT_TRUE(official.recordLineVisible);
-  EXPECT_EQ(official.recordLine[0], "ドリームズ通算成績");
-  EXPECT_EQ((std::array<std::string, 3>{official.recordLine[1], official.recordLine[3], official.recordLine[5]}),
-            row.record);
-  EXPECT_FALSE(official.viewOkVisible);
-  EXPECT_EQ(match.leagueRecord, (std::array<std::string, 3>{"2", "1", "0"}));
-
-  const ResultSheet practice = matchResultSheet(match, GameMode::practice);
-  EXPECT_EQ(practice.headline, row.headline);
-  EXPECT_EQ(practice.frameCaption, "練習試合結果");
-  EXPECT_FALSE(practice.recordLineVisible);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Views, MatchResultFill,
-    ::testing::Values(OutcomeRow{"player_wins", "5", "3", "ドリームズ勝利！", {"3", "1", "0"}},
-                      OutcomeRow{"cp_wins_by_number_not_text", "9", "10", "ＣＰ軍勝利！", {"2", "2", "0"}},
-                      OutcomeRow{"draw", "4", "4", "引き分け", {"2", "1", "1"}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
 class FileViews : public ::testing::Test {
  protected:
   void SetUp() override {
