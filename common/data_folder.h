@@ -3,6 +3,7 @@
 // folder and is renamed over the old one, so no file is ever left half written.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,8 +37,20 @@ class DataFolder {
   // with its starting content. Touches nothing else.
   std::string ensureStartingFiles() const;
 
+  // Test seam: called with each temporary file once it is whole on disk, before anything is
+  // renamed; a non-empty message makes the write fail at that point, as a full disk would.
+  using TempWrittenHook = std::function<std::string(const std::filesystem::path& temp)>;
+  void setTempWrittenHook(TempWrittenHook hook) { tempWritten_ = std::move(hook); }
+
+  // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
+  std::filesystem::path pathOf(std::string_view fileName) const { return dir_ / std::string(fileName); }
+  std::filesystem::path tempPathOf(std::string_view fileName, std::size_t index = 0) const;
+  std::string writeTemp(std::string_view fileName, const std::filesystem::path& temp, const std::string& bytes) const;
+  std::string renameIntoPlace(std::string_view fileName, const std::filesystem::path& temp) const;
+
  private:
   std::filesystem::path dir_;
+  TempWrittenHook tempWritten_;
 };
 
 // Several files written as one action: every record is encoded and written to its temporary

@@ -44,10 +44,14 @@ class Loaded {
   std::string error_;
 };
 
+// The text of a notice about a data file: the file's name, then what is wrong with it.
+std::string fileMessage(std::string_view fileName, std::string_view what);
+
 // UTF-8 <-> code page 932. nullopt when a character cannot be converted.
 std::optional<std::string> toCp932(std::string_view utf8);
 std::optional<std::string> fromCp932(std::string_view cp932);
-// Whether a text can be stored as a text field: code page 932 holds it and it has no double quote.
+// Whether a text can be stored as a text field: code page 932 holds it (and gives it back
+// unchanged), and it has no double quote and no line end.
 bool isStorableText(std::string_view utf8);
 
 // The bytes of one record, or nullopt when a text cannot be stored.

@@ -111,6 +111,22 @@ struct BaseStateRecord {
 template <class R> Fields toFields(const R& record);
 template <class R> Loaded<R> fromFields(const Fields& fields, std::string_view fileName);
 
+#define DORIMBA_RECORD_FIELDS(R)                 \
+  template <> Fields toFields<R>(const R& record); \
+  template <> Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName);
+DORIMBA_RECORD_FIELDS(LeagueStateRecord)
+DORIMBA_RECORD_FIELDS(LineupRecord)
+DORIMBA_RECORD_FIELDS(PitcherAssignmentRecord)
+DORIMBA_RECORD_FIELDS(UsedPitchersRecord)
+DORIMBA_RECORD_FIELDS(SeasonTotalsRecord)
+DORIMBA_RECORD_FIELDS(PlayerTotalsRecord)
+DORIMBA_RECORD_FIELDS(WinLossDrawRecord)
+DORIMBA_RECORD_FIELDS(PastSeasonsRecord)
+DORIMBA_RECORD_FIELDS(LineScoreRecord)
+DORIMBA_RECORD_FIELDS(SituationRecord)
+DORIMBA_RECORD_FIELDS(BaseStateRecord)
+#undef DORIMBA_RECORD_FIELDS
+
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();
 PastSeasonsRecord initialPastSeasons();

@@ -60,9 +60,112 @@ constexpr std::string_view roleCaption(int orderPosition) { return roleCaptions[
 inline constexpr std::string_view titleConfirm = "確認";
 inline constexpr std::string_view titleMatchOver = "試合終了";
 
+// ---- Data files (what a notice says when a file cannot be read or written) ----
+// A message reads: 「<file>」：<what>, and for one field: 「<file>」：<n> 番目の項目：<what>.
+inline constexpr std::string_view fileMessageOpen = "データファイル「";
+inline constexpr std::string_view fileMessageClose = "」：";
+inline constexpr std::string_view fileFieldSuffix = " 番目の項目：";
+inline constexpr std::string_view fileMissing = "ファイルがありません";
+inline constexpr std::string_view fileUnreadable = "ファイルを読み込めません";
+inline constexpr std::string_view fileTooLarge = "ファイルが大きすぎます";
+inline constexpr std::string_view fileEmpty = "データがありません";
+inline constexpr std::string_view fileTooFewFields = "項目が足りません";
+inline constexpr std::string_view fileTooManyFields = "項目が多すぎます";
+inline constexpr std::string_view fileFieldCountOpen = "（必要 ";
+inline constexpr std::string_view fileFieldCountMiddle = "、実際 ";
+inline constexpr std::string_view fileFieldCountClose = "）";
+inline constexpr std::string_view fileNotANumber = "数値のはずの所に数値でないものがあります";
+inline constexpr std::string_view fileNotCp932 = "シフトJIS（CP932）でない文字があります";
+inline constexpr std::string_view fileUnterminatedQuote = "引用符が閉じていません";
+inline constexpr std::string_view fileAfterQuote = "引用符の後に余分な文字があります";
+inline constexpr std::string_view fileEmptyField = "項目が空です";
+inline constexpr std::string_view fileExtraData = "レコードの後に余分なデータがあります";
+inline constexpr std::string_view fileNotStorable = "保存できない文字（\"、改行、またはシフトJISにない文字）があります";
+inline constexpr std::string_view fileWriteFailed = "ファイルに書き込めません";
+
 // ---- Play (pitch cycle and play resolution) ----
 
+// Banner messages of the pitch and its result.
+inline constexpr std::string_view pitcherThrew = "ピッチャー投げた";
+inline constexpr std::string_view threeOutsChange = "３アウト チェンジ！";  // ASCII blank
+inline constexpr std::string_view strikeout = "三振！";
+inline constexpr std::string_view walk = "ファーボール";
+inline constexpr std::string_view dontMakeHimCry = "こら！泣かすな！";
+inline constexpr std::string_view homeDoublePlay = "ホームゲッツー！";
+inline constexpr std::string_view doublePlay = "ゲッツー！";
+inline constexpr std::string_view buntPopUpDoublePlay = "内野フライ！ゲッツー！";
+inline constexpr std::string_view tagUp = "タッチアップ！";
+inline constexpr std::string_view bannerStrikeStealSafe = "ストライク 盗塁成功！";  // ASCII blank
+inline constexpr std::string_view strikeoutStealSafe = "三振！盗塁成功！";
+inline constexpr std::string_view bannerStrikeStealOut = "ストライク 盗塁失敗！";
+inline constexpr std::string_view strikeoutStealOut = "三振！盗塁失敗！";
+inline constexpr std::string_view bannerBallStealSafe = "ボール 盗塁成功！";
+inline constexpr std::string_view bannerBallStealOut = "ボール 盗塁失敗！";
+inline constexpr std::string_view safetyBuntNoRunners = "セイフティバント成功";  // no exclamation mark
+inline constexpr std::string_view squeeze = "スクイズ成功！";
+inline constexpr std::string_view safetySqueeze = "セイフティスクイズ成功！";
+inline constexpr std::string_view sacrificeBunt = "送りバント成功！";
+inline constexpr std::string_view safetyBunt = "セイフティバント成功！";
+inline constexpr std::string_view threeBuntStrikeout = "３バント失敗！";
+inline constexpr std::string_view missedBunt = "空振り！バント失敗！";
+inline constexpr std::string_view strikeoutDoublePlay = "三振！ゲッツー！";
+inline constexpr std::string_view safetyBuntFailed = "セイフティバント失敗！";
+inline constexpr std::string_view squeezeFailed = "スクイズ失敗！";
+inline constexpr std::string_view homeSteal = "ホームスチール成功";
+inline constexpr std::string_view doubleSteal = "ダブルスチール成功";
+
+// The end banner: its design caption, and the walk-off's.
+inline constexpr std::string_view gameOverBanner = "試 合 終 了";  // ASCII blanks
+inline constexpr std::string_view walkOffBanner = "サ ヨ ナ ラ";
+// The CP's ninth when the bottom of the ninth is not played.
+inline constexpr std::string_view notPlayedCell = "×";
+
+// Captions of the batting side's figures. The runs-batted-in caption has two looks: the
+// window's initial one (one full-width blank) and the one every change of sides writes
+// (two ASCII blanks).
+inline constexpr std::string_view rbiCaptionInitial = "打　点：";
+inline constexpr std::string_view rbiCaption = "打  点：";
+inline constexpr std::string_view averageCaption = "打　率：";
+inline constexpr std::string_view homeRunCaption = "本塁打：";
+
+// Refusals of the strategy buttons.
+inline constexpr std::string_view taCannotBunt = "たーちゃん「僕、できないよお」";
+inline constexpr std::string_view noRunners = "ランナーがいません";
+
+// Prompts of the formation window opened for a pitcher change.
+inline constexpr std::string_view playerPitcherChangePrompt = "投手交代";
+inline constexpr std::string_view cpPitcherChangePrompt = "ＣＰの投手交代です";
+
 // ---- Faces (outcome tables) ----
+// Batting faces.
+inline constexpr std::string_view homeRun = "ホームラン";
+inline constexpr std::string_view threeBaseHit = "３ベース";
+inline constexpr std::string_view twoBaseHit = "２ベース";
+inline constexpr std::string_view hit = "ヒット";
+inline constexpr std::string_view strike = "ストライク";
+inline constexpr std::string_view swingAndMiss = "空振り";  // counted as a strike, as "ストライク"
+inline constexpr std::string_view ball = "ボール";
+inline constexpr std::string_view infieldGrounder = "内野ゴロ";
+inline constexpr std::string_view infieldFly = "内野フライ";
+inline constexpr std::string_view outfieldFly = "外野フライ";
+inline constexpr std::string_view cry = "泣く";
+// Steal faces: a full-width Ｓ or Ｂ, one ASCII blank, the steal's result.
+inline constexpr std::string_view strikeStealSafe = "Ｓ 盗塁成功";
+inline constexpr std::string_view strikeStealOut = "Ｓ 盗塁失敗";
+inline constexpr std::string_view ballStealSafe = "Ｂ 盗塁成功";
+inline constexpr std::string_view ballStealOut = "Ｂ 盗塁失敗";
+// Bunt faces (with "内野フライ" above).
+inline constexpr std::string_view buntSuccess = "バント成功";
+inline constexpr std::string_view buntFailure = "バント失敗";
+inline constexpr std::string_view buntMissed = "空振り失敗";
+inline constexpr std::string_view foul = "ファール";
+// Pickoff faces: no blank.
+inline constexpr std::string_view firstBaseOut = "１塁アウト";
+inline constexpr std::string_view firstBaseSafe = "１塁セーフ";
+inline constexpr std::string_view secondBaseOut = "２塁アウト";
+inline constexpr std::string_view secondBaseSafe = "２塁セーフ";
+inline constexpr std::string_view thirdBaseOut = "３塁アウト";
+inline constexpr std::string_view thirdBaseSafe = "３塁セーフ";
 
 // ---- Match window ----
 

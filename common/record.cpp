@@ -1,0 +1,150 @@
+#include "common/record.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <charconv>
+#include <limits>
+
+#include "common/texts.h"
+
+namespace dorimba {
+namespace {
+
+// Converts the whole input or gives nullopt; never stops half way with a partial result.
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  out.resize(in.size() * 4 + 16);
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  bool ok = true;
+  while (inLeft > 0) {
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+      if (errno == E2BIG) {
+        const std::size_t used = out.size() - outLeft;
+        out.resize(out.size() * 2);
+        outPtr = out.data() + used;
+        outLeft = out.size() - used;
+        continue;
+      }
+      ok = false;  // EILSEQ: not a character of the code page; EINVAL: cut off in a character
+      break;
+    }
+  }
+  if (ok && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) ok = false;
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string fieldMessage(std::string_view fileName, std::size_t fieldNumber, std::string_view what) {
+  return fileMessage(fileName, std::to_string(fieldNumber) + std::string(text::fileFieldSuffix) + std::string(what));
+}
+
+}  // namespace
+
+std::string fileMessage(std::string_view fileName, std::string_view what) {
+  return std::string(text::fileMessageOpen) + std::string(fileName) + std::string(text::fileMessageClose) +
+         std::string(what);
+}
+
+std::optional<std::string> toCp932(std::string_view utf8) {
+  // iconv maps a few characters one way only (a yen sign becomes a backslash); such a text
+  // would not read back as written, so it counts as one the code page cannot hold.
+  std::optional<std::string> bytes = convert("CP932", "UTF-8", utf8);
+  if (!bytes) return std::nullopt;
+  std::optional<std::string> back = convert("UTF-8", "CP932", *bytes);
+  if (!back || *back != utf8) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> fromCp932(std::string_view cp932) { return convert("UTF-8", "CP932", cp932); }
+
+bool isStorableText(std::string_view utf8) {
+  for (char c : utf8)
+    if (c == '"' || isLineEnd(c)) return false;
+  return toCp932(utf8).has_value();
+}
+
+std::optional<std::string> encodeRecord(const Fields& fields) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    const Field& f = fields[i];
+    if (f.kind == Field::Kind::number) {
+      out += std::to_string(f.number);
+      continue;
+    }
+    if (!isStorableText(f.text)) return std::nullopt;
+    out += '"';
+    out += *toCp932(f.text);
+    out += '"';
+  }
+  out += "\r\n";
+  return out;
+}
+
+// Works on the bytes: in code page 932 the second byte of a double-byte character is never a
+// double quote, a comma or a line end, so the separators can be found before converting.
+Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
+  Fields fields;
+  std::size_t pos = 0;
+  const std::size_t size = bytes.size();
+  auto skipBlanks = [&] {
+    while (pos < size && isBlank(bytes[pos])) ++pos;
+  };
+
+  skipBlanks();
+  if (pos >= size || isLineEnd(bytes[pos])) return Loaded<Fields>::failure(fileMessage(fileName, text::fileEmpty));
+
+  while (true) {
+    const std::size_t number = fields.size() + 1;
+    skipBlanks();
+    if (pos < size && bytes[pos] == '"') {
+      const std::size_t start = pos + 1;
+      std::size_t end = start;
+      while (end < size && bytes[end] != '"' && !isLineEnd(bytes[end])) ++end;
+      if (end >= size || bytes[end] != '"')
+        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileUnterminatedQuote));
+      std::optional<std::string> utf8 = fromCp932(bytes.substr(start, end - start));
+      if (!utf8) return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileNotCp932));
+      fields.push_back(Field::ofText(*utf8));
+      pos = end + 1;
+      skipBlanks();
+      if (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos]))
+        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileAfterQuote));
+    } else {
+      const std::size_t start = pos;
+      while (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos])) ++pos;
+      std::string_view word = bytes.substr(start, pos - start);
+      while (!word.empty() && isBlank(word.back())) word.remove_suffix(1);
+      if (word.empty()) return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileEmptyField));
+      std::string_view digits = word;
+      if (digits.front() == '+') digits.remove_prefix(1);
+      long value = 0;
+      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileNotANumber));
+      fields.push_back(Field::ofNumber(value));
+    }
+    if (pos < size && bytes[pos] == ',') {
+      ++pos;
+      continue;
+    }
+    break;
+  }
+  // One record a file: after its line end only blank lines may follow.
+  while (pos < size && (isLineEnd(bytes[pos]) || isBlank(bytes[pos]))) ++pos;
+  if (pos < size) return Loaded<Fields>::failure(fileMessage(fileName, text::fileExtraData));
+  return fields;
+}
+
+}  // namespace dorimba

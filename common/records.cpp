@@ -1,0 +1,182 @@
+#include "common/records.h"
+
+#include <charconv>
+#include <vector>
+
+#include "common/texts.h"
+
+namespace dorimba {
+namespace {
+
+std::string fieldError(std::string_view fileName, std::size_t index, std::string_view what) {
+  return fileMessage(fileName, std::to_string(index + 1) + std::string(text::fileFieldSuffix) + std::string(what));
+}
+
+// Empty text when the record has exactly the fields its type needs.
+std::string countError(const Fields& fields, std::string_view fileName, std::size_t count) {
+  if (fields.size() == count) return {};
+  std::string what(fields.size() < count ? text::fileTooFewFields : text::fileTooManyFields);
+  what += std::string(text::fileFieldCountOpen) + std::to_string(count) + std::string(text::fileFieldCountMiddle) +
+          std::to_string(fields.size()) + std::string(text::fileFieldCountClose);
+  return fileMessage(fileName, what);
+}
+
+// A bare number where a text is due reads as its decimal text, as the game's figures are
+// decimal texts either way.
+std::string asText(const Field& f) { return f.kind == Field::Kind::text ? f.text : std::to_string(f.number); }
+
+// A number is due: a bare number, or a quoted text that is one whole number.
+bool asNumber(const Field& f, long& out) {
+  if (f.kind == Field::Kind::number) {
+    out = f.number;
+    return true;
+  }
+  std::string_view t = f.text;
+  if (t.empty()) return false;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+  return ec == std::errc() && end == t.data() + t.size();
+}
+
+template <std::size_t N>
+void appendTexts(std::vector<const std::string*>& out, const std::array<std::string, N>& texts) {
+  for (const std::string& t : texts) out.push_back(&t);
+}
+template <std::size_t N>
+void appendTexts(std::vector<std::string*>& out, std::array<std::string, N>& texts) {
+  for (std::string& t : texts) out.push_back(&t);
+}
+
+// The text fields of each all-text record, in file order; one list serves both directions.
+template <class Rec, class Out>
+void textsOf(Rec& r, Out& out) {
+  using Plain = std::remove_const_t<Rec>;
+  if constexpr (std::is_same_v<Plain, LineupRecord>) {
+    out.push_back(&r.playerTeam);
+    appendTexts(out, r.player);
+    out.push_back(&r.cpTeam);
+    appendTexts(out, r.cp);
+  } else if constexpr (std::is_same_v<Plain, UsedPitchersRecord>) {
+    appendTexts(out, r.player);
+    appendTexts(out, r.cp);
+  } else if constexpr (std::is_same_v<Plain, PastSeasonsRecord>) {
+    appendTexts(out, r.seasonNumbers);
+    appendTexts(out, r.winnerSides);
+    appendTexts(out, r.winnerTeams);
+    appendTexts(out, r.battingChampions);
+    appendTexts(out, r.rbiLeaders);
+    appendTexts(out, r.homeRunLeaders);
+  } else if constexpr (std::is_same_v<Plain, SeasonTotalsRecord> || std::is_same_v<Plain, PlayerTotalsRecord>) {
+    appendTexts(out, r.slots);
+  } else if constexpr (std::is_same_v<Plain, WinLossDrawRecord>) {
+    appendTexts(out, r.cells);
+  } else if constexpr (std::is_same_v<Plain, LineScoreRecord>) {
+    appendTexts(out, r.cells);
+  } else {
+    static_assert(std::is_same_v<Plain, SituationRecord> || std::is_same_v<Plain, BaseStateRecord>);
+    appendTexts(out, r.fields);
+  }
+}
+
+template <class R>
+Fields textsToFields(const R& record) {
+  std::vector<const std::string*> texts;
+  textsOf(record, texts);
+  Fields fields;
+  for (const std::string* t : texts) fields.push_back(Field::ofText(*t));
+  return fields;
+}
+
+template <class R>
+Loaded<R> textsFromFields(const Fields& fields, std::string_view fileName) {
+  R record;
+  std::vector<std::string*> texts;
+  textsOf(record, texts);
+  if (std::string e = countError(fields, fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = asText(fields[i]);
+  return record;
+}
+
+// Reads the whole numbers of a record in file order.
+template <std::size_t N>
+std::string numbersFromFields(const Fields& fields, std::string_view fileName, const std::array<long*, N>& out) {
+  if (std::string e = countError(fields, fileName, N); !e.empty()) return e;
+  for (std::size_t i = 0; i < N; ++i)
+    if (!asNumber(fields[i], *out[i])) return fieldError(fileName, i, text::fileNotANumber);
+  return {};
+}
+
+}  // namespace
+
+template <>
+Fields toFields<LeagueStateRecord>(const LeagueStateRecord& record) {
+  return {Field::ofNumber(record.state)};
+}
+template <>
+Loaded<LeagueStateRecord> fromFields<LeagueStateRecord>(const Fields& fields, std::string_view fileName) {
+  LeagueStateRecord r;
+  if (std::string e = numbersFromFields<1>(fields, fileName, {&r.state}); !e.empty())
+    return Loaded<LeagueStateRecord>::failure(e);
+  return r;
+}
+
+template <>
+Fields toFields<PitcherAssignmentRecord>(const PitcherAssignmentRecord& record) {
+  return {Field::ofNumber(record.cpSlot), Field::ofNumber(record.playerSlot)};
+}
+template <>
+Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(const Fields& fields, std::string_view fileName) {
+  PitcherAssignmentRecord r;
+  if (std::string e = numbersFromFields<2>(fields, fileName, {&r.cpSlot, &r.playerSlot}); !e.empty())
+    return Loaded<PitcherAssignmentRecord>::failure(e);
+  return r;
+}
+
+#define DORIMBA_TEXT_RECORD(R)                                                     \
+  template <>                                                                      \
+  Fields toFields<R>(const R& record) {                                            \
+    return textsToFields(record);                                                  \
+  }                                                                                \
+  template <>                                                                      \
+  Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName) {       \
+    return textsFromFields<R>(fields, fileName);                                   \
+  }
+DORIMBA_TEXT_RECORD(LineupRecord)
+DORIMBA_TEXT_RECORD(UsedPitchersRecord)
+DORIMBA_TEXT_RECORD(SeasonTotalsRecord)
+DORIMBA_TEXT_RECORD(PlayerTotalsRecord)
+DORIMBA_TEXT_RECORD(WinLossDrawRecord)
+DORIMBA_TEXT_RECORD(PastSeasonsRecord)
+DORIMBA_TEXT_RECORD(LineScoreRecord)
+DORIMBA_TEXT_RECORD(SituationRecord)
+DORIMBA_TEXT_RECORD(BaseStateRecord)
+#undef DORIMBA_TEXT_RECORD
+
+LeagueStateRecord initialLeagueState() { return {0}; }
+
+PastSeasonsRecord initialPastSeasons() {
+  PastSeasonsRecord r;
+  r.seasonNumbers = {"1", "2", "3"};
+  return r;
+}
+
+UsedPitchersRecord emptyUsedPitchers() { return {}; }
+
+SeasonTotalsRecord zeroSeasonTotals() {
+  SeasonTotalsRecord r;
+  r.slots.fill("0");
+  return r;
+}
+
+PlayerTotalsRecord zeroPlayerTotals() {
+  PlayerTotalsRecord r;
+  r.slots.fill("0");
+  return r;
+}
+
+WinLossDrawRecord zeroWinLossDraw() {
+  WinLossDrawRecord r;
+  r.cells.fill("0");
+  return r;
+}
+
+}  // namespace dorimba

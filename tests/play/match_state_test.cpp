@@ -1,0 +1,65 @@
+#include "play/match_state.h"
+
+#include <gtest/gtest.h>
+
+#include "play/pitcher_change.h"
+#include "tests/support/play_doubles.h"
+
+namespace dorimba {
+namespace {
+
+using testing::PlayFixture;
+
+TEST(MatchState, NewMatchIsConsistent) {
+  const MatchState s = testing::newMatch();
+  std::string why;
+  EXPECT_TRUE(isConsistent(s, &why)) << why;
+}
+
+TEST(MatchState, ConsistencyCatchesAHalfMovedRunner) {
+  PlayFixture f;
+  f.setBases("100");
+  std::string why;
+  ASSERT_TRUE(isConsistent(f.state, &why)) << why;
+  f.state.runnerPictures[0] = kEmptyBasePicture;
+  EXPECT_FALSE(isConsistent(f.state, &why));
+  f.setBases("000");
+  f.state.runnerNames[2] = "まさお";
+  EXPECT_FALSE(isConsistent(f.state, &why));
+}
+
+TEST(MatchState, ConsistencyCatchesATotalThatIsNoSum) {
+  MatchState s = testing::newMatch();
+  s.scoreboard[cell::topInning1] = "10";
+  s.scoreboard[cell::topTotal] = "9";
+  EXPECT_FALSE(isConsistent(s, nullptr));
+  s.scoreboard[cell::topTotal] = "10";
+  EXPECT_TRUE(isConsistent(s, nullptr));
+}
+
+TEST(MatchState, CellRunsReadsTheLeadingNumber) {
+  EXPECT_EQ(cellRuns(""), 0);
+  EXPECT_EQ(cellRuns("×"), 0);
+  EXPECT_EQ(cellRuns("12"), 12);
+}
+
+TEST(PitcherChange, CpChangeCountsOnceAndNeverPassesThree) {
+  PlayFixture f;
+  f.session.cpPitcherFatigue = 90;
+  f.state.cpPitcherChangePending = true;
+  applyCpPitcher(f.state, f.session, 13);
+  EXPECT_EQ(f.session.cpPitcherChangeCount, 1);
+  EXPECT_EQ(f.session.cpPitcherFatigue, 0);
+  EXPECT_EQ(f.session.cpPitcherSlot, 13);
+  EXPECT_EQ(f.state.cpPitcherSlotText, "13");
+  EXPECT_EQ(f.state.cpPanel, f.state.cpLineup[4]);
+  EXPECT_EQ(f.state.cpPortrait, rosterIndex(f.state.cpLineup[4]));
+  EXPECT_EQ(f.state.cpCondition, "元 気 ！");
+  EXPECT_FALSE(f.state.cpPitcherChangePending);
+  f.session.cpPitcherChangeCount = 3;
+  applyCpPitcher(f.state, f.session, 14);
+  EXPECT_EQ(f.session.cpPitcherChangeCount, 3);
+}
+
+}  // namespace
+}  // namespace dorimba
