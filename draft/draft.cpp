@@ -42,7 +42,7 @@ void putIntoFirstFreePlace(ConfirmedList& list, std::string_view name) {
 }
 
 // Filled places form a prefix, names are distinct, and no name stands in both lists.
-bool listsAreConsistent(const DraftBoard& board) {
+[[maybe_unused]] bool listsAreConsistent(const DraftBoard& board) {
   for (const ConfirmedList* list : {&board.playerConfirmed, &board.cpConfirmed}) {
     bool gap = false;
     for (int i = 0; i < 9; ++i) {

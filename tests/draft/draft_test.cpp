@@ -287,8 +287,8 @@ TEST_F(WholeDraft, SameNineInTheSameOrderAsACpListIsANineRowLottery) {
   const Names list2 = {name::ryou,   name::takesi, name::gariben, name::yuuko, name::sinpei,
                        name::kappe,  name::hidepu, name::joji,    name::masao};
   ScriptedRandom random{{6, 2}};
-  // The player wins ranks 1, 3, 4, 7 and 9.
-  for (int r = 0; r < 9; ++r) random.push(2, (r == 0 || r == 2 || r == 3 || r == 6 || r == 8) ? 0 : 1);
+  // The player wins ranks 1, 3, 4, 7 and 9; the rows are drawn from the ninth up.
+  for (int r = 8; r >= 0; --r) random.push(2, (r == 0 || r == 2 || r == 3 || r == 6 || r == 8) ? 0 : 1);
   // Every free character drawn for the CP: five fill it, the last four go to the player.
   for (int i = 0; i < 9; ++i) random.push(2, 1);
   random.push(10, 5);
@@ -325,6 +325,359 @@ TEST_F(WholeDraft, SameNineInTheSameOrderAsACpListIsANineRowLottery) {
               {name::takesi, name::sinpei, name::kappe, name::joji, name::yuuki, name::daisuke, name::kimutake,
                name::jirou, name::hiromiti});
   EXPECT_TRUE(random.exhausted()) << random.history();
+}
+
+// ---- Team names ----
+
+struct TeamNameDraw {
+  const char* name;
+  int draw;
+  std::string_view cpTeam;
+};
+
+class CpTeamName : public WholeDraft, public testing::WithParamInterface<TeamNameDraw> {};
+
+TEST_P(CpTeamName, IsDrawnFromThePoolAndStored) {
+  ScriptedRandom random{{6, 0}, {10, GetParam().draw}};
+  DraftRun run(random, folder_.path());
+  run.nominate(kNoSharedPicks);
+  run.draft().pressNext();
+  run.draft().pressNext();
+  run.draft().editTeamName("ドリンバーズ");
+  run.draft().pressNameNext();
+  EXPECT_EQ(run.draft().board().teamHeaders[2], GetParam().cpTeam);
+  EXPECT_EQ(run.draft().board().teamHeaders[3], "ドリンバーズ");
+  EXPECT_EQ(run.draft().prompt(), text::draftPromptSave);
+  run.draft().pressNameNext();
+  expectSaved(run, "ドリンバーズ", kNoSharedPicks, GetParam().cpTeam, kCpList0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pool, CpTeamName,
+    testing::Values(TeamNameDraw{"draw0", 0, "パワードッカンズ"}, TeamNameDraw{"draw1", 1, "ジャイアンツ"},
+                    TeamNameDraw{"draw2", 2, "ブルースターズ"}, TeamNameDraw{"draw3", 3, "団子９兄弟"},
+                    TeamNameDraw{"draw4", 4, "シティーボーイズ"}, TeamNameDraw{"draw5", 5, "ミラクルズ"},
+                    TeamNameDraw{"draw6", 6, "さすらい９人衆"}, TeamNameDraw{"draw7", 7, "サブマリンズ"},
+                    TeamNameDraw{"draw8", 8, "多摩シティーズ"}, TeamNameDraw{"draw9", 9, "レッドソックス"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class TeamNameEntry : public WholeDraft {
+ protected:
+  TeamNameEntry() : run_(random_, folder_.path()) {
+    run_.nominate(kNoSharedPicks);
+    run_.draft().pressNext();
+    run_.draft().pressNext();
+  }
+  ScriptedRandom random_{{6, 0}, {10, 1}};
+  DraftRun run_;
+};
+
+TEST_F(TeamNameEntry, FirstChangeClosesTheBoxAndCorrectionReopensIt) {
+  Draft& d = run_.draft();
+  EXPECT_FALSE(d.nameNextShown());
+  EXPECT_FALSE(d.correctShown());
+  d.editTeamName("あ");
+  EXPECT_FALSE(d.nameBoxEnabled());
+  EXPECT_TRUE(d.nameNextShown());
+  EXPECT_TRUE(d.correctShown());
+  EXPECT_EQ(d.focus(), DraftFocus::nameNext);
+  d.editTeamName("あい");  // the box is closed: no change
+  EXPECT_EQ(d.nameBox(), "あ");
+
+  d.pressCorrect();
+  EXPECT_EQ(d.nameBox(), "");
+  EXPECT_TRUE(d.nameBoxEnabled());
+  EXPECT_TRUE(d.nameNextShown());
+  EXPECT_EQ(d.focus(), DraftFocus::nameBox);
+  d.editTeamName("ちびっこ団");
+  d.pressNameNext();
+  EXPECT_FALSE(d.correctShown());
+  EXPECT_TRUE(d.nameNextMoved());
+  EXPECT_TRUE(d.nameBoxShown());
+  EXPECT_FALSE(d.nameBoxEnabled());
+  d.pressNameNext();
+  expectSaved(run_, "ちびっこ団", kNoSharedPicks, "ジャイアンツ", kCpList0);
+}
+
+TEST_F(TeamNameEntry, CorrectionThenNextStoresAnEmptyName) {
+  run_.draft().editTeamName("x");
+  run_.draft().pressCorrect();
+  run_.draft().pressNameNext();
+  run_.draft().pressNameNext();
+  expectSaved(run_, "", kNoSharedPicks, "ジャイアンツ", kCpList0);
+}
+
+struct RefusedName {
+  const char* name;
+  std::string_view text;
+};
+
+class RefusedTeamName : public TeamNameEntry, public testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedTeamName, GetsANoticeAndTheEntryReopens) {
+  Draft& d = run_.draft();
+  d.editTeamName(GetParam().text);
+  d.pressNameNext();
+  EXPECT_EQ(run_.messages().notices(), std::vector<std::string>{std::string(text::draftTeamNameRefused)});
+  EXPECT_EQ(d.phase(), DraftPhase::naming);
+  EXPECT_EQ(d.teamNameStep(), 0);
+  EXPECT_EQ(d.nameBox(), "");
+  EXPECT_TRUE(d.nameBoxEnabled());
+  EXPECT_EQ(d.focus(), DraftFocus::nameBox);
+  EXPECT_EQ(random_.remaining(), 1u) << "no CP name may be drawn for a refused name";
+  EXPECT_FALSE(fs::exists(folder_.path() / file::lineup));
+
+  d.editTeamName("ＯＫ組");
+  d.pressNameNext();
+  d.pressNameNext();
+  expectSaved(run_, "ＯＫ組", kNoSharedPicks, "ジャイアンツ", kCpList0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedTeamName,
+                         testing::Values(RefusedName{"double_quote", "ab\"c"}, RefusedName{"comma", "a,b"},
+                                         RefusedName{"outside_cp932", "野球⚾"},
+                                         RefusedName{"line_break", "a\r\nb"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WholeDraft, AFailedWriteIsReportedAndTheSaveCanBeTriedAgain) {
+  ScriptedRandom random{{6, 0}, {10, 3}};
+  const fs::path missing = folder_.path() / "gone";
+  DraftRun run(random, missing);
+  run.nominate(kNoSharedPicks);
+  run.draft().pressNext();
+  run.draft().pressNext();
+  run.nameTeamAndSave("ドリンバーズ");
+  ASSERT_EQ(run.messages().notices().size(), 1u);
+  EXPECT_NE(run.messages().notices()[0].find("hensei.dzm"), std::string::npos) << run.messages().notices()[0];
+  EXPECT_EQ(run.draft().phase(), DraftPhase::saving);
+  EXPECT_EQ(run.exits().formationOpened, 0);
+  EXPECT_EQ(run.session().leagueState, LeagueState::noLeague);
+
+  fs::create_directories(missing);
+  run.draft().pressNameNext();
+  EXPECT_EQ(run.exits().formationOpened, 1);
+  EXPECT_EQ(readBytes(missing / file::lineup), lineupBytes("ドリンバーズ", kNoSharedPicks, "団子９兄弟", kCpList0));
+  EXPECT_EQ(readBytes(missing / file::leagueState), "1\r\n");
+}
+
+// ---- Nominations and the character frame ----
+
+TEST(DraftNominations, NinePicksShowNextAndATenthChangesNothing) {
+  ScriptedRandom random;
+  DraftRun run(random, fs::temp_directory_path());
+  Draft& d = run.draft();
+  EXPECT_EQ(d.prompt(), text::draftPromptNominate);
+  EXPECT_TRUE(d.rosterFramesShown());
+  d.clickPortrait(rosterIndex(name::masao));
+  d.clickPortrait(rosterIndex(name::masao));  // hidden already
+  EXPECT_EQ(d.nominationCount(), 1);
+  d.pressNext();  // not shown yet
+  EXPECT_EQ(d.phase(), DraftPhase::nominating);
+  for (int k = 1; k < 9; ++k) {
+    EXPECT_FALSE(d.nextShown());
+    d.clickPortrait(k);
+  }
+  EXPECT_TRUE(d.nextShown());
+  EXPECT_EQ(d.board().pickList[0], name::masao);
+  EXPECT_EQ(d.board().pickList[8], characterRoster[8]);
+  d.clickPortrait(17);
+  EXPECT_TRUE(d.portraitShown(17));
+  EXPECT_EQ(d.nominationCount(), 9);
+  EXPECT_EQ(random.used(), 0u) << "the CP draws only at the first NEXT";
+}
+
+TEST(DraftNominations, AStaleCountFromTheOpenerDoesNotBlockTheDraft) {
+  ScriptedRandom random;
+  Session session;
+  session.nominationCount = 9;
+  DataFolder folder(fs::temp_directory_path());
+  ScriptedMessages messages;
+  RecordingExits exits(fs::temp_directory_path());
+  Draft d(session, folder, random, messages, exits);
+  d.clickPortrait(0);
+  EXPECT_EQ(d.nominationCount(), 1);
+}
+
+TEST(DraftNominations, HoverShowsTheCharacterUntilAnotherIsHovered) {
+  ScriptedRandom random;
+  DraftRun run(random, fs::temp_directory_path());
+  Draft& d = run.draft();
+  EXPECT_EQ(d.shownCharacter(), -1);
+  d.hoverPortrait(5);
+  EXPECT_EQ(d.shownCharacter(), 5);
+  d.clickPortrait(5);
+  d.hoverPortrait(6);
+  EXPECT_EQ(d.shownCharacter(), 6);
+  d.hoverPortrait(5);  // taken, so not on screen
+  EXPECT_EQ(d.shownCharacter(), 6);
+}
+
+TEST(DraftMenu, QuitAndPastSeasonsGoThroughTheExits) {
+  ScriptedRandom random;
+  DraftRun run(random, fs::temp_directory_path());
+  run.exits().pastSeasonsOn = false;
+  run.draft().openPastSeasons();
+  EXPECT_EQ(run.exits().pastSeasonsShown, 0);
+  run.exits().pastSeasonsOn = true;
+  run.draft().openPastSeasons();
+  EXPECT_EQ(run.exits().pastSeasonsShown, 1);
+  run.draft().quit();
+  EXPECT_EQ(run.exits().ended, 1);
+}
+
+// ---- The list operations ----
+
+ConfirmedList listOf(std::initializer_list<std::string_view> names) {
+  ConfirmedList list;
+  int i = 0;
+  for (auto n : names) list[i++] = std::string(n);
+  return list;
+}
+
+struct BlankCase {
+  const char* name;
+  ConfirmedList before;
+  ConfirmedList after;
+};
+
+class BlankRepeats : public testing::TestWithParam<BlankCase> {};
+
+TEST_P(BlankRepeats, LeavesOneOfARunAndNothingElse) {
+  ConfirmedList list = GetParam().before;
+  blankRepeats(list);
+  EXPECT_EQ(list, GetParam().after);
+}
+
+const auto N = name::ta;
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BlankRepeats,
+    testing::Values(
+        BlankCase{"three_then_a_run_of_six", listOf({"A", "B", "C", N, N, N, N, N, N}), listOf({"A", "B", "C", N})},
+        BlankCase{"a_run_of_nine", listOf({N, N, N, N, N, N, N, N, N}), listOf({N})},
+        BlankCase{"eight_then_one", listOf({"A", "B", "C", "D", "E", "F", "G", "H", N}),
+                  listOf({"A", "B", "C", "D", "E", "F", "G", "H", N})},
+        BlankCase{"distinct_then_empty", listOf({"A", "B", "C"}), listOf({"A", "B", "C"})},
+        BlankCase{"empty", listOf({}), listOf({})}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DraftLists, AppendTakesTheFirstFreePlaceAndAFullListTakesNothing) {
+  ConfirmedList list = listOf({"A", "B"});
+  appendConfirmed(list, "C");
+  EXPECT_EQ(list, listOf({"A", "B", "C"}));
+  appendConfirmed(list, "B");
+  EXPECT_EQ(list, listOf({"A", "B", "C"}));
+  ConfirmedList full = listOf({"A", "B", "C", "D", "E", "F", "G", "H", "I"});
+  appendConfirmed(full, "J");
+  EXPECT_EQ(full, listOf({"A", "B", "C", "D", "E", "F", "G", "H", "I"}));
+}
+
+TEST(DraftLists, NiniFillsTheOtherSideWhenOneIsFull) {
+  DraftBoard board;
+  board.playerConfirmed = listOf({name::masao, name::yuuki, name::daisuke, name::sinpei, name::kimutake,
+                                  name::ryou, name::kappe, name::takesi, name::hidepu});
+  board.cpConfirmed = listOf({name::joji, name::jirou, name::hiromiti, name::gariben, name::yamasita, name::yuuko});
+  mikakutei(board);
+  EXPECT_EQ(std::count(board.unconfirmedShown.begin(), board.unconfirmedShown.end(), true), 3);
+  ScriptedRandom random{{2, 0}, {2, 1}, {2, 0}};
+  nini(board, random);
+  EXPECT_EQ(board.cpConfirmed, listOf({name::joji, name::jirou, name::hiromiti, name::gariben, name::yamasita,
+                                       name::yuuko, name::mika, name::naomi, name::ta}));
+  EXPECT_TRUE(std::none_of(board.unconfirmedShown.begin(), board.unconfirmedShown.end(), [](bool b) { return b; }));
+}
+
+TEST(DraftLists, NiniPutsEachDrawIntoItsSidesFirstFreePlace) {
+  DraftBoard board;
+  for (int i = 2; i < kRosterSize; ++i) board.unconfirmedShown[i] = false;
+  ScriptedRandom random{{2, 1}, {2, 0}};
+  nini(board, random);
+  EXPECT_EQ(board.cpConfirmed, listOf({name::masao}));
+  EXPECT_EQ(board.playerConfirmed, listOf({name::yuuki}));
+}
+
+TEST(DraftLists, CpListsHoldNineRosterNamesEach) {
+  for (const auto& list : cpNominationLists) {
+    std::set<std::string_view> names(list.begin(), list.end());
+    EXPECT_EQ(names.size(), 9u);
+    for (auto n : list) EXPECT_TRUE(isRosterName(n)) << n;
+  }
+}
+
+// ---- Invariants over many random drafts ----
+
+// Counts the lottery's draws while passing every draw on.
+class CountingRandom final : public RandomSource {
+ public:
+  explicit CountingRandom(RandomSource& inner) : inner_(inner) {}
+  int draw(int n) override {
+    ++draws;
+    return inner_.draw(n);
+  }
+  int splitDraw() override { return inner_.splitDraw(); }
+  int draws = 0;
+
+ private:
+  RandomSource& inner_;
+};
+
+TEST(RandomDrafts, KeepTheirInvariants) {
+  TempFolder folder;
+  int lotteries = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SystemRandom system(seed);
+    CountingRandom random(system);
+    DraftRun run(random, folder.path());
+    Draft& d = run.draft();
+
+    std::vector<int> order(kRosterSize);
+    for (int i = 0; i < kRosterSize; ++i) order[i] = i;
+    for (int i = kRosterSize - 1; i > 0; --i) std::swap(order[i], order[system.draw(i + 1)]);
+    for (int i = 0; i < kRosterSize; ++i) d.clickPortrait(order[i]);  // the last nine are ignored
+    ASSERT_EQ(d.nominationCount(), 9);
+
+    while (d.nextShown()) d.pressNext();
+    const auto player = d.board().player;
+    const auto cp = d.board().cp;
+    if (d.phase() == DraftPhase::lottery) {
+      ++lotteries;
+      const int rows = d.lotteryRowCount();
+      const int before = random.draws;
+      // The clicks are chosen by the generator itself, not through the counter.
+      for (int i = 0; i < 60; ++i) d.clickTicket(system.draw(18));
+      for (int t = 0; t < 18; ++t) d.clickTicket(t);
+      EXPECT_EQ(random.draws - before, rows) << "one draw per tie row, however often tickets are clicked";
+      EXPECT_EQ(d.lotteryDrawCount(), rows);
+      ASSERT_TRUE(d.lotteryNextShown());
+      d.pressLotteryNext();
+    }
+    if (d.phase() == DraftPhase::assignment) d.pressAssignNext();
+    ASSERT_EQ(d.phase(), DraftPhase::naming);
+
+    const auto& mine = d.board().playerConfirmed;
+    const auto& theirs = d.board().cpConfirmed;
+    std::set<std::string> all(mine.begin(), mine.end());
+    all.insert(theirs.begin(), theirs.end());
+    EXPECT_EQ(all, std::set<std::string>(characterRoster.begin(), characterRoster.end()));
+
+    auto rankIn = [](const std::array<NominationCell, 9>& column, const std::string& n) {
+      for (int r = 0; r < 9; ++r)
+        if (column[r].name == n) return r;
+      return -1;
+    };
+    for (int i = 0; i < kRosterSize; ++i) {
+      const std::string n(characterRoster[i]);
+      const int p = rankIn(player, n), c = rankIn(cp, n);
+      const bool toPlayer = std::find(mine.begin(), mine.end(), n) != mine.end();
+      if (p >= 0 && (c < 0 || p < c)) {
+        EXPECT_TRUE(toPlayer) << n;
+      }
+      if (c >= 0 && (p < 0 || c < p)) {
+        EXPECT_FALSE(toPlayer) << n;
+      }
+    }
+  }
+  EXPECT_GT(lotteries, 50);
+  EXPECT_LT(lotteries, 350);
 }
 
 }  // namespace
