@@ -1,5 +1,6 @@
 #include "common/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -11,6 +12,7 @@ SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 double SystemRandom::uniform() { return std::generate_canonical<double, 53>(engine_); }
 
 int SystemRandom::draw(int n) {
+  if (n <= 0) return 0;
   const int value = static_cast<int>(uniform() * n);
   return value < n ? value : n - 1;  // generate_canonical may round up to 1.0
 }
@@ -31,6 +33,12 @@ int ScriptedRandom::take(int n) {
   if (d.n != n) {
     throw ScriptError("scripted draw " + std::to_string(next_) + " expected n=" + std::to_string(d.n) +
                       " but the rule drew n=" + std::to_string(n) + "; " + history());
+  }
+  // A value the real draw could never give would send a rule down a road no match can take.
+  const int limit = n == kSplit ? 18 : n;
+  if (d.value < 0 || d.value >= limit) {
+    throw ScriptError("scripted draw " + std::to_string(next_) + " holds " + std::to_string(d.value) +
+                      ", outside 0.." + std::to_string(limit - 1) + "; " + history());
   }
   ++next_;
   return d.value;

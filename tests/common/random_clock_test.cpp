@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "common/clock.h"
+#include "common/random.h"
+
+namespace dorimba {
+namespace {
+
+TEST(SystemRandom, DrawsStayInRangeAndReachEveryValue) {
+  SystemRandom random(12345);
+  std::array<int, 6> seen{};
+  std::array<int, 18> split{};
+  for (int i = 0; i < 6000; ++i) {
+    const int v = random.draw(6);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 6);
+    ++seen[v];
+    const int s = random.splitDraw();
+    ASSERT_GE(s, 0);
+    ASSERT_LE(s, 17);
+    ++split[s];
+  }
+  for (int count : seen) EXPECT_GT(count, 800);  // about 1000 each
+  // Rounding a number times 17 gives the two ends half the weight of the others.
+  EXPECT_LT(split[0], split[8]);
+  EXPECT_LT(split[17], split[8]);
+  EXPECT_GT(split[0], 0);
+  EXPECT_GT(split[17], 0);
+}
+
+TEST(SystemRandom, ConsecutiveDrawsDiffer) {
+  // Six faces filled one after another must not come out all the same.
+  SystemRandom random;
+  int distinct = 0;
+  int previous = -1;
+  for (int i = 0; i < 6; ++i) {
+    const int v = random.draw(100);
+    distinct += v != previous;
+    previous = v;
+  }
+  EXPECT_GT(distinct, 1);
+}
+
+TEST(ScriptedRandom, HandsOutTheScriptInOrder) {
+  ScriptedRandom random{{6, 5}, {100, 42}, {ScriptedRandom::kSplit, 17}};
+  EXPECT_EQ(random.draw(6), 5);
+  EXPECT_EQ(random.draw(100), 42);
+  EXPECT_EQ(random.splitDraw(), 17);
+  EXPECT_TRUE(random.exhausted());
+}
+
+struct ScriptFaultRow {
+  const char* name;
+  std::vector<ScriptedRandom::Draw> script;
+  int asked;  // n of the draw the rule makes; ScriptedRandom::kSplit for the split draw
+};
+void PrintTo(const ScriptFaultRow& row, std::ostream* os) { *os << row.name; }
+
+class ScriptedRandomFault : public testing::TestWithParam<ScriptFaultRow> {};
+
+TEST_P(ScriptedRandomFault, Throws) {
+  ScriptedRandom random;
+  for (const auto& d : GetParam().script) random.push(d.n, d.value);
+  const int n = GetParam().asked;
+  EXPECT_THROW(n == ScriptedRandom::kSplit ? random.splitDraw() : random.draw(n), ScriptError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptedRandomFault,
+    testing::Values(ScriptFaultRow{"n_mismatch", {{6, 1}}, 100}, ScriptFaultRow{"used_up", {}, 6},
+                    ScriptFaultRow{"split_asked_for_a_draw", {{ScriptedRandom::kSplit, 3}}, 18},
+                    ScriptFaultRow{"draw_asked_for_a_split", {{18, 3}}, ScriptedRandom::kSplit},
+                    ScriptFaultRow{"value_out_of_range", {{6, 6}}, 6},
+                    ScriptFaultRow{"negative_value", {{6, -1}}, 6},
+                    ScriptFaultRow{"split_value_out_of_range", {{ScriptedRandom::kSplit, 18}}, ScriptedRandom::kSplit}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct ElapsedRow {
+  const char* name;
+  std::int64_t stampMs;
+  std::int64_t nowMs;
+  int seconds;
+};
+void PrintTo(const ElapsedRow& row, std::ostream* os) { *os << row.name; }
+
+class ElapsedSeconds : public testing::TestWithParam<ElapsedRow> {};
+
+TEST_P(ElapsedSeconds, CountsWholeSecondsOfBothReadings) {
+  EXPECT_EQ(elapsedSeconds(GetParam().stampMs, GetParam().nowMs), GetParam().seconds);
+}
+
+// A 1-s timer stamped at s ticks a little after s + 1000, s + 2000, ...: with a stamp early in
+// its second the step "at 2 s" comes on the second tick, with a late stamp already on the first.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElapsedSeconds,
+    testing::Values(ElapsedRow{"early_stamp_first_tick", 5010, 6030, 1},
+                    ElapsedRow{"early_stamp_second_tick", 5010, 7030, 2},
+                    ElapsedRow{"late_stamp_first_tick", 5990, 7010, 2},
+                    ElapsedRow{"late_stamp_tick_before_the_second_turns", 5990, 6995, 1},
+                    ElapsedRow{"same_second", 5100, 5900, 0},
+                    ElapsedRow{"negative_stamp_early", -1990, 10, 2},
+                    ElapsedRow{"negative_stamp_late", -10, 0, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Ticks that each come 20 ms late, as a real timer's do.
+int ticksUntil(int seconds, std::int64_t stampMs) {
+  FakeClock clock(stampMs);
+  int ticks = 0;
+  while (elapsedSeconds(stampMs, clock.nowMs()) < seconds) {
+    clock.advance(1020);
+    ++ticks;
+  }
+  return ticks;
+}
+
+TEST(FakeClock, DrivesAStepOnTheNthTickOrTheOneBeforeForALateStamp) {
+  EXPECT_EQ(ticksUntil(2, 5010), 2);
+  EXPECT_EQ(ticksUntil(2, 5990), 1);
+  EXPECT_EQ(ticksUntil(3, 86'399'990), 2);  // across what would be midnight on a wall clock
+}
+
+}  // namespace
+}  // namespace dorimba
