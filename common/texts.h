@@ -243,6 +243,28 @@ inline constexpr std::string_view runnerTipNone = "ランナーなし";
 // clang-format on
 
 // ---- Formation window ----
+inline constexpr std::string_view formationCaption = "チーム編成";
+// Fourteen ASCII blanks after the full stop.
+inline constexpr std::string_view formationPromptDesign =
+    "打順を決めてください。              （打順を交代したい２人のキャラの名前をクリックすると打順が替わります）";
+inline constexpr std::string_view chooseStarterPrompt = "先発投手を決めて名前をクリックしてください。";
+inline constexpr std::string_view matchStartsPrompt = "試合開始です";
+inline constexpr std::string_view noMorePitcherChanges = "これ以上投手の交代はできません";
+inline constexpr std::string_view noCpPitcherLeft = "ＣＰの投手に出られる選手がいません（データファイルが壊れています）";
+inline constexpr std::string_view pitcherSlotOutOfRange = "投手の打順が範囲外です";
+inline constexpr std::array<std::string_view, 9> orderCaptions = {
+    "１番：", "２番：", "３番：", "４番：", "５番：", "６番：", "７番：", "８番：", "９番："};
+inline constexpr std::string_view okCaption = "ＯＫ";
+inline constexpr std::string_view pitcherMarkWord = "投手";
+inline constexpr std::string_view profileCardCaption = "キャラクター紹介";
+inline constexpr std::string_view batterCaption = "打  者：";   // two ASCII blanks
+inline constexpr std::string_view pitcherCaption = "投  手：";  // two ASCII blanks
+// Menus.
+inline constexpr std::string_view fileMenu = "ファイル";
+inline constexpr std::string_view quitItem = "終了";
+inline constexpr std::string_view recordsMenu = "成績";
+inline constexpr std::string_view officialRecordsItem = "公式戦成績";
+inline constexpr std::string_view pastSeasonsItem = "過去の記録";
 
 // ---- Draft window ----
 inline constexpr std::string_view draftCaption = "選手指名";
