@@ -59,6 +59,11 @@ constexpr std::string_view roleCaption(int orderPosition) { return roleCaptions[
 // ---- Message boxes ----
 inline constexpr std::string_view titleConfirm = "確認";
 inline constexpr std::string_view titleMatchOver = "試合終了";
+inline constexpr std::string_view buttonYes = "はい";
+inline constexpr std::string_view buttonNo = "いいえ";
+inline constexpr std::string_view buttonOk = "OK";
+// The program's name: the caption of its windows and the title of a notice.
+inline constexpr std::string_view programTitle = "Dorimba";
 
 // ---- Data files (what a notice says when a file cannot be read or written) ----
 // A message reads: 「<file>」：<what>, and for one field: 「<file>」：<n> 番目の項目：<what>.
