@@ -274,5 +274,48 @@ inline constexpr std::string_view pastSeasonsItem = "過去の記録";
 // ---- Draft window ----
 
 // ---- Title, result and records windows ----
+// Title window.
+inline constexpr std::string_view gameTitle = "Dorimba";
+inline constexpr std::string_view titleOfficial = "公 式 戦";  // ASCII blanks
+inline constexpr std::string_view titlePractice = "練習試合";
+inline constexpr std::string_view titleNewLeague = "はじめから";
+inline constexpr std::string_view titleContinue = "つ　づ　き";  // ideographic blanks
+inline constexpr std::string_view askResetLeague =
+    "現在行われている公式戦のデータがリセットされますがよろしいですか？";
+inline constexpr std::string_view noLeagueData = "データがありません";
+// Result window and its frames.
+inline constexpr std::string_view resultWindowCaption = "試合結果";
+inline constexpr std::string_view seasonEndCaption = "公式戦全日程終了";
+inline constexpr std::string_view pastSeasonsCaption = "公式戦記録（過去３回）";
+inline constexpr std::string_view officialFiguresCaption = "公式戦成績";
+inline constexpr std::string_view practiceFiguresCaption = "練習試合成績";
+inline constexpr std::string_view okButton = "Ｏ　Ｋ";
+inline constexpr std::string_view headingAverage = "打率";
+inline constexpr std::string_view headingRbi = "打点";
+inline constexpr std::string_view headingHomeRuns = "本塁打";
+inline constexpr std::string_view savingLeague = "公式戦データをセーブします";
+inline constexpr std::string_view askQuit = "終了しますか？";
+// Season end.
+inline constexpr std::string_view championDesign = "ＹＯＵ　ＷＩＮ　！";
+inline constexpr std::string_view championSuffix = "優勝！";
+inline constexpr std::string_view bothChampions = "両チーム優勝！";
+inline constexpr std::string_view battingChampionCaption = "首位打者：";
+inline constexpr std::string_view rbiLeaderCaption = "打 点 王：";
+inline constexpr std::string_view homeRunLeaderCaption = "本塁打王：";
+inline constexpr std::string_view noLeader = "該当者なし";
+inline constexpr std::string_view leaderAverageDesign = "0.000";
+inline constexpr std::string_view leaderCountDesign = "0";
+// Table of past seasons: the winner sides as stored, and the frame's captions.
+inline constexpr std::string_view pastWinnerYou = "ＹＯＵ";
+inline constexpr std::string_view pastWinnerCp = "ＣＰ";
+inline constexpr std::string_view pastWinnerBoth = "両チーム優勝";
+inline constexpr std::string_view pastSeasonBefore = "第";
+inline constexpr std::string_view pastSeasonAfter = "回";
+inline constexpr std::string_view pastWinnerCaption = "優勝チーム：";
+inline constexpr std::string_view pastBattingCaption = "首位打者　：";
+inline constexpr std::string_view pastRbiCaption = "打　点　王：";
+inline constexpr std::string_view pastHomeRunCaption = "本塁打王　：";
+inline constexpr std::string_view leaderTeamOpen = "(";
+inline constexpr std::string_view leaderTeamClose = ")";
 
 }  // namespace dorimba::text
