@@ -168,8 +168,14 @@ inline constexpr std::string_view thirdBaseOut = "３塁アウト";
 inline constexpr std::string_view thirdBaseSafe = "３塁セーフ";
 
 // ---- Match window ----
+// Caption of the fourth fielding button (the same characters as the pitcher-change prompt).
+inline constexpr std::string_view pitcherChangeButton = "投手交代";
+// The line under the request pad's die buttons.
+inline constexpr std::string_view requestPadCaption = "願いを込めて、出したい目をクリック";
 
 // ---- Formation window ----
+// The word on the red tag beside a side's pitcher.
+inline constexpr std::string_view pitcherMark = "投手";
 
 // ---- Draft window ----
 
