@@ -13,6 +13,9 @@ constexpr std::array fastRunners = {name::daisuke, name::sinpei, name::kimutake,
 constexpr std::array poorControl = {name::masao,    name::yuuki, name::daisuke, name::hidepu,
                                     name::yamasita, name::yuuko, name::mika};
 
+constexpr std::array highStamina = {name::sinpei, name::ryou, name::kappe, name::gariben};
+constexpr std::array lowStamina = {name::masao, name::kimutake, name::takesi};
+
 template <class List>
 bool contains(const List& list, std::string_view n) {
   return std::find(list.begin(), list.end(), n) != list.end();
@@ -32,5 +35,11 @@ RunnerSpeed runnerSpeedForStealDecision(std::string_view n) {
 }
 
 bool isPoorControlPitcher(std::string_view n) { return contains(poorControl, n); }
+
+StaminaClass staminaClass(std::string_view n) {
+  if (contains(highStamina, n)) return StaminaClass::high;
+  if (contains(lowStamina, n)) return StaminaClass::low;
+  return StaminaClass::normal;
+}
 
 }  // namespace dorimba

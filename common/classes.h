@@ -18,4 +18,8 @@ RunnerSpeed runnerSpeedForStealDecision(std::string_view name);
 // Matched on the exact name.
 bool isPoorControlPitcher(std::string_view name);
 
+// A pitcher's stamina: how many fatigue points he takes before he tires.
+enum class StaminaClass { low, normal, high };
+StaminaClass staminaClass(std::string_view name);
+
 }  // namespace dorimba

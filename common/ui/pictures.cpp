@@ -191,7 +191,7 @@ QPixmap pitcherMark() {
   return cached(QStringLiteral("pitcher-mark"), [] {
     QImage image = renderImage(QStringLiteral(":/formation/pitcher-mark.svg"), kPitcherMarkSize);
     if (image.isNull()) return QPixmap();
-    paintCaption(image, fromText(text::pitcherMark), captionFont(10, true), Qt::white,
+    paintCaption(image, fromText(text::pitcherMarkWord), captionFont(10, true), Qt::white,
                  QPointF(0.5, 0));
     return QPixmap::fromImage(image);
   });

@@ -77,6 +77,7 @@ MatchState newMatch() {
   s.playerPitcherSlotText = "0";
   s.cpPitcherSlotText = "9";
   s.playerFiguresVisible = true;
+  s.endBanner = std::string(text::gameOverBanner);
   return s;
 }
 

@@ -223,7 +223,7 @@ void PicturesTest::captionsAreInTheFont() {
   for (std::string_view caption :
        {text::battingCareful, text::battingAggressive, text::battingBunt, text::battingSteal,
         text::fieldingSaveStamina, text::fieldingWatchRunners, text::pitcherChangeButton,
-        text::requestPadCaption, text::pitcherMark}) {
+        text::requestPadCaption, text::pitcherMarkWord}) {
     const QString s = fromText(caption);
     for (char32_t c : s.toUcs4())
       if (c != U' ') QVERIFY2(metrics.inFontUcs4(c), qPrintable(s));
