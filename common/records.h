@@ -64,17 +64,28 @@ struct UsedPitchersRecord {
   bool operator==(const UsedPitchersRecord&) const = default;
 };
 
+// Qt defines `slots` as a macro; keep it out of the member names below so this header also
+// compiles in window code. Window code reaches the member through bySlot().
+#pragma push_macro("slots")
+#undef slots
+
 // One of the four season totals (hits, at-bats, runs batted in, home runs) for slots 0..17.
 struct SeasonTotalsRecord {
   std::array<std::string, 18> slots;
+  std::array<std::string, 18>& bySlot() { return slots; }
+  const std::array<std::string, 18>& bySlot() const { return slots; }
   bool operator==(const SeasonTotalsRecord&) const = default;
 };
 
 // The player's nine of one season total, in the current batting order.
 struct PlayerTotalsRecord {
   std::array<std::string, 9> slots;
+  std::array<std::string, 9>& bySlot() { return slots; }
+  const std::array<std::string, 9>& bySlot() const { return slots; }
   bool operator==(const PlayerTotalsRecord&) const = default;
 };
+
+#pragma pop_macro("slots")
 
 struct WinLossDrawRecord {
   std::array<std::string, 3> cells;  // wins, losses, draws

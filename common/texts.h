@@ -59,6 +59,11 @@ constexpr std::string_view roleCaption(int orderPosition) { return roleCaptions[
 // ---- Message boxes ----
 inline constexpr std::string_view titleConfirm = "確認";
 inline constexpr std::string_view titleMatchOver = "試合終了";
+inline constexpr std::string_view buttonYes = "はい";
+inline constexpr std::string_view buttonNo = "いいえ";
+inline constexpr std::string_view buttonOk = "OK";
+// The program's name: the caption of its windows and the title of a notice.
+inline constexpr std::string_view programTitle = "Dorimba";
 
 // ---- Data files (what a notice says when a file cannot be read or written) ----
 // A message reads: 「<file>」：<what>, and for one field: 「<file>」：<n> 番目の項目：<what>.
@@ -168,8 +173,103 @@ inline constexpr std::string_view thirdBaseOut = "３塁アウト";
 inline constexpr std::string_view thirdBaseSafe = "３塁セーフ";
 
 // ---- Match window ----
+// The save of a match in progress.
+inline constexpr std::string_view officialOnly = "公式戦のみ有効です";
+inline constexpr std::string_view saved = "セーブしました";
+// The hand-off's result (until the result window's own texts are in).
+inline constexpr std::string_view resultFrameOfficial = "公式戦結果";
+inline constexpr std::string_view resultFramePractice = "練習試合結果";
+inline constexpr std::string_view recordLineSuffix = "通算成績";
+inline constexpr std::string_view recordWins = "勝";
+inline constexpr std::string_view recordLosses = "負";
+inline constexpr std::string_view recordDraws = "分";
+inline constexpr std::string_view victory = "勝利！";
+inline constexpr std::string_view draw = "引き分け";
+// A data file whose fields are all there but hold a value the match cannot use (a half-inning
+// past the ninth, a runner who is nobody).
+inline constexpr std::string_view fileBadValue = "試合に使えない値があります";
+// clang-format off
+// Ability tooltips. Each profile line as the tooltip shows it; rows follow characterRoster,
+// and the last row (たーちゃん) also serves every caption that is no other roster name.
+inline constexpr std::array<std::array<std::string_view, 7>, 18> battingProfileLines = {{
+    {"タ イ プ：パワー", "速　  球：得意", "直　  球：得意", "変 化 球：得意", "足　　　：遅い", "バ ン ト：苦手", "チャンス：弱い"},  // まさお
+    {"タ イ プ：パワー", "速　  球：得意", "直　  球：得意", "変 化 球：苦手", "足　　　：遅い", "バ ン ト：普通", "チャンス：普通"},  // ゆうき
+    {"タ イ プ：パワー", "速　  球：得意", "直　  球：苦手", "変 化 球：苦手", "足　　　：速い", "バ ン ト：得意", "チャンス：強い"},  // だいすけ
+    {"タ イ プ：コツコツ", "速　  球：得意", "直　  球：得意", "変 化 球：苦手", "足  　　：速い", "バ ン ト：普通", "チャンス：普通"},  // シンペイ
+    {"タ イ プ：コツコツ", "速　  球：普通", "直　  球：得意", "変 化 球：得意", "足　  　：速い", "バ ン ト：得意", "チャンス：普通"},  // キムタケ
+    {"タ イ プ：コツコツ", "速　  球：普通", "直　  球：得意", "変 化 球：得意", "足　  　：普通", "バ ン ト：普通", "チャンス：強い"},  // りょう
+    {"タ イ プ：バランス", "速　  球：得意", "直　  球：得意", "変 化 球：普通", "足　  　：速い", "バ ン ト：得意", "チャンス：強い"},  // カッペ
+    {"タ イ プ：バランス", "速　  球：得意", "直　  球：得意", "変 化 球：普通", "足　　  ：普通", "バ ン ト：普通", "チャンス：普通"},  // たけし
+    {"タ イ プ：バランス", "速　  球：普通", "直　  球：得意", "変 化 球：得意", "足　　  ：速い", "バ ン ト：普通", "チャンス：弱い"},  // ひでぷー
+    {"タ イ プ：バランス", "速　  球：普通", "直　  球：得意", "変 化 球：普通", "足　　  ：速い", "バ ン ト：普通", "チャンス：普通"},  // ジョージ
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：得意", "変 化 球：普通", "足　　  ：普通", "バ ン ト：普通", "チャンス：普通"},  // じろう
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：得意", "変 化 球：苦手", "足　　  ：普通", "バ ン ト：得意", "チャンス：普通"},  // ひろみち
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：得意", "変 化 球：苦手", "足　　  ：遅い", "バ ン ト：苦手", "チャンス：弱い"},  // ガリベン
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：苦手", "変 化 球：得意", "足　　  ：遅い", "バ ン ト：苦手", "チャンス：弱い"},  // やました
+    {"タ イ プ：バランス", "速　  球：普通", "直　  球：得意", "変 化 球：苦手", "足　　  ：速い", "バ ン ト：苦手", "チャンス：強い"},  // ゆう子
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：得意", "変 化 球：苦手", "足　　  ：遅い", "バ ン ト：苦手", "チャンス：普通"},  // ミカ
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：得意", "変 化 球：苦手", "足　　  ：遅い", "バ ン ト：苦手", "チャンス：普通"},  // なおみ
+    {"タ イ プ：バランス", "速　  球：苦手", "直　  球：普通", "変 化 球：苦手", "足　　  ：遅い", "バ ン ト：できない", "チャンス：普通"},  // たーちゃん
+}};
+struct PitchingProfileLines {
+  std::string_view repertoire;
+  std::string_view repertoireMore;  // the second repertoire line, empty for most
+  std::string_view control;
+  std::string_view stamina;
+  std::string_view pinch;
+  std::string_view pickoff;
+};
+inline constexpr std::string_view pitchingProfileControlHead = "コントロール：";
+inline constexpr std::array<PitchingProfileLines, 18> pitchingProfileLines = {{
+    {"球　種：速球・直球", "", "　　　　　悪い", "体　力：ない", "ピンチ：弱い", "けん制：得意"},  // まさお
+    {"球　種：直球", "", "　　　　　悪い", "体　力：普通", "ピンチ：普通", "けん制：普通"},  // ゆうき
+    {"球　種：直球", "", "　　　　　悪い", "体　力：普通", "ピンチ：普通", "けん制：普通"},  // だいすけ
+    {"球　種：直球・変化球", "", "　　　　　良い", "体　力：ある", "ピンチ：普通", "けん制：得意"},  // シンペイ
+    {"球　種：直球", "", "　　　　　良い", "体　力：ない", "ピンチ：普通", "けん制：苦手"},  // キムタケ
+    {"球　種：速球・直球・", "　　　　　　  変化球", "　　　　　良い", "体　力：ある", "ピンチ：普通", "けん制：普通"},  // りょう
+    {"球　種：直球・変化球", "", "　　　　　良い", "体　力：ある", "ピンチ：強い", "けん制：普通"},  // カッペ
+    {"球　種：速球・直球", "　　　　　　　変化球", "　　　　　良い", "体　力：ない", "ピンチ：普通", "けん制：普通"},  // たけし
+    {"球　種：速球・直球", "　　　　　　　変化球", "　　　　　悪い", "体　力：普通", "ピンチ：強い", "けん制：苦手"},  // ひでぷー
+    {"球　種：直球", "", "　　　　　良い", "体　力：普通", "ピンチ：普通", "けん制：苦手"},  // ジョージ
+    {"球　種：直球", "", "　　　　　良い", "体　力：普通", "ピンチ：普通", "けん制：苦手"},  // じろう
+    {"球　種：直球・変化球", "", "　　　　　良い", "体　力：普通", "ピンチ：普通", "けん制：苦手"},  // ひろみち
+    {"球　種：直球・変化球", "", "　　　　　良い", "体　力：ある", "ピンチ：強い", "けん制：普通"},  // ガリベン
+    {"球　種：直球", "", "　　　　　悪い", "体　力：普通", "ピンチ：普通", "けん制：苦手"},  // やました
+    {"球　種：速球・直球", "", "　　　　　悪い", "体　力：普通", "ピンチ：強い", "けん制：普通"},  // ゆう子
+    {"球　種：直球", "", "　　　　　悪い", "体　力：普通", "ピンチ：弱い", "けん制：苦手"},  // ミカ
+    {"球　種：直球", "", "　　　　　良い", "体　力：普通", "ピンチ：弱い", "けん制：苦手"},  // なおみ
+    {"球　種：直球", "", "　　　　　良い", "体　力：普通", "ピンチ：普通", "けん制：苦手"},  // たーちゃん
+}};
+// Runner tooltip: the leg speed of the runner on a base, or no runner.
+inline constexpr std::string_view runnerTipSlow = "足：遅い";
+inline constexpr std::string_view runnerTipFast = "足：速い";
+inline constexpr std::string_view runnerTipNormal = "足：普通";
+inline constexpr std::string_view runnerTipNone = "ランナーなし";
+// clang-format on
 
 // ---- Formation window ----
+inline constexpr std::string_view formationCaption = "チーム編成";
+// Fourteen ASCII blanks after the full stop.
+inline constexpr std::string_view formationPromptDesign =
+    "打順を決めてください。              （打順を交代したい２人のキャラの名前をクリックすると打順が替わります）";
+inline constexpr std::string_view chooseStarterPrompt = "先発投手を決めて名前をクリックしてください。";
+inline constexpr std::string_view matchStartsPrompt = "試合開始です";
+inline constexpr std::string_view noMorePitcherChanges = "これ以上投手の交代はできません";
+inline constexpr std::string_view noCpPitcherLeft = "ＣＰの投手に出られる選手がいません（データファイルが壊れています）";
+inline constexpr std::string_view pitcherSlotOutOfRange = "投手の打順が範囲外です";
+inline constexpr std::array<std::string_view, 9> orderCaptions = {
+    "１番：", "２番：", "３番：", "４番：", "５番：", "６番：", "７番：", "８番：", "９番："};
+inline constexpr std::string_view okCaption = "ＯＫ";
+inline constexpr std::string_view pitcherMarkWord = "投手";
+inline constexpr std::string_view profileCardCaption = "キャラクター紹介";
+inline constexpr std::string_view batterCaption = "打  者：";   // two ASCII blanks
+inline constexpr std::string_view pitcherCaption = "投  手：";  // two ASCII blanks
+// Menus.
+inline constexpr std::string_view fileMenu = "ファイル";
+inline constexpr std::string_view quitItem = "終了";
+inline constexpr std::string_view recordsMenu = "成績";
+inline constexpr std::string_view officialRecordsItem = "公式戦成績";
+inline constexpr std::string_view pastSeasonsItem = "過去の記録";
 
 // ---- Draft window ----
 

@@ -1,0 +1,184 @@
+#include "match/match_files.h"
+
+#include <charconv>
+
+#include "common/roster.h"
+#include "common/texts.h"
+
+namespace dorimba {
+namespace {
+
+template <class T>
+Loaded<T> badFile(std::string_view fileName) {
+  return Loaded<T>::failure(fileMessage(fileName, text::fileBadValue));
+}
+
+// A count read back from a saved-match file, with the range the match can hold.
+bool readCount(std::string_view text, long low, long high, int& out) {
+  const std::optional<long> n = parseCount(text);
+  if (!n || *n < low || *n > high) return false;
+  out = static_cast<int>(*n);
+  return true;
+}
+
+bool allCounts(const auto& texts) {
+  for (const std::string& t : texts)
+    if (!parseCount(t)) return false;
+  return true;
+}
+
+// Each figure's 18-slot file and the player's own nine, in the order they are read and written.
+struct FigureFiles {
+  std::string_view season, player;
+};
+constexpr std::array<FigureFiles, kFigures> figureFiles = {{{file::hits, file::playerHits},
+                                                           {file::atBats, file::playerAtBats},
+                                                           {file::rbi, file::playerRbi},
+                                                           {file::homeRuns, file::playerHomeRuns}}};
+
+constexpr long kFatigueLimit = 32767;  // the game keeps fatigue in 16 bits
+constexpr long kRunsLimit = 32767;
+
+Loaded<MatchStartFiles> readFigures(const DataFolder& folder, MatchStartFiles files) {
+  for (int f = 0; f < kFigures; ++f) {
+    Loaded<SeasonTotalsRecord> season = folder.read<SeasonTotalsRecord>(figureFiles[f].season);
+    if (!season) return Loaded<MatchStartFiles>::failure(season.error());
+    if (!allCounts(season->slots)) return badFile<MatchStartFiles>(figureFiles[f].season);
+    Loaded<PlayerTotalsRecord> own = folder.read<PlayerTotalsRecord>(figureFiles[f].player);
+    if (!own) return Loaded<MatchStartFiles>::failure(own.error());
+    if (!allCounts(own->slots)) return badFile<MatchStartFiles>(figureFiles[f].player);
+    for (int s = 0; s < kSlots; ++s) files.figures[f][s] = season->slots[s];
+    // The player's own file is in the current batting order and takes precedence.
+    for (int s = 0; s < kSlotsPerSide; ++s) files.figures[f][s] = own->slots[s];
+  }
+  return files;
+}
+
+bool validPitchers(const PitcherAssignmentRecord& p) {
+  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 &&
+         p.playerSlot < kSlotsPerSide;
+}
+
+Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
+  SavedMatch saved;
+  Loaded<LineScoreRecord> line = folder.read<LineScoreRecord>(file::lineScore);
+  if (!line) return Loaded<SavedMatch>::failure(line.error());
+  saved.lineScore = line->cells;
+
+  Loaded<SituationRecord> situation = folder.read<SituationRecord>(file::situation);
+  if (!situation) return Loaded<SavedMatch>::failure(situation.error());
+  const auto& f = situation->fields;
+  // A save is only ever made at a rest point, so the pitcher's roll always comes next.
+  const bool ok = readCount(f[0], 1, 18, saved.halfInning) && readCount(f[1], 0, 0, saved.rollPhase) &&
+                  readCount(f[2], 0, 2, saved.outCount) && readCount(f[3], 0, 2, saved.strikeCount) &&
+                  readCount(f[4], 0, 3, saved.ballCount) && readCount(f[5], 0, 8, saved.playerBattingSlot) &&
+                  readCount(f[6], 0, 8, saved.cpBattingSlot) &&
+                  readCount(f[12], 0, kFatigueLimit, saved.playerPitcherFatigue) &&
+                  readCount(f[13], 0, kFatigueLimit, saved.cpPitcherFatigue) &&
+                  readCount(f[14], 0, kRunsLimit, saved.halfInningRuns) &&
+                  readCount(f[15], 0, 3, saved.cpPitcherChangeCount);
+  if (!ok) return badFile<SavedMatch>(file::situation);
+  saved.playerRoleCaption = f[7];
+  saved.cpRoleCaption = f[8];
+  saved.playerPanelCaption = f[9];
+  saved.cpPanelCaption = f[10];
+  saved.inningCaption = f[11];
+
+  Loaded<BaseStateRecord> bases = folder.read<BaseStateRecord>(file::bases);
+  if (!bases) return Loaded<SavedMatch>::failure(bases.error());
+  const auto& b = bases->fields;
+  for (int base = 0; base < 3; ++base) {
+    if (!readCount(b[base], 0, 1, saved.baseFlags[base])) return badFile<SavedMatch>(file::bases);
+    const std::string& runner = b[5 - base];  // names run third to first
+    if (saved.baseFlags[base] == 1) {
+      // An occupied base needs a runner the game knows.
+      if (!isRosterName(runner)) return badFile<SavedMatch>(file::bases);
+      saved.runnerNames[base] = runner;
+    }
+    // An empty base keeps no name, whatever text the file holds for it.
+  }
+
+  Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::usedPitchers);
+  if (!used) return Loaded<SavedMatch>::failure(used.error());
+  saved.savePointUsedPitchers = *used;
+  return saved;
+}
+
+}  // namespace
+
+std::optional<long> parseCount(std::string_view t) {
+  if (t.empty() || t.size() > 9) return std::nullopt;
+  long n = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (ec != std::errc() || end != t.data() + t.size() || n < 0) return std::nullopt;
+  return n;
+}
+
+Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
+  const bool practice = mode == GameMode::practice;
+  MatchStartFiles files;
+  for (auto& list : files.figures) list.fill("0");
+
+  const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
+  Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
+  if (!lineup) return Loaded<MatchStartFiles>::failure(lineup.error());
+  files.lineup = *lineup;
+
+  if (!practice) {
+    Loaded<MatchStartFiles> withFigures = readFigures(folder, std::move(files));
+    if (!withFigures) return withFigures;
+    files = std::move(withFigures.value());
+    Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);
+    if (!record) return Loaded<MatchStartFiles>::failure(record.error());
+    if (!allCounts(record->cells)) return badFile<MatchStartFiles>(file::winLossDraw);
+    files.record = *record;
+  }
+
+  const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
+  Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
+  if (!pitchers) return Loaded<MatchStartFiles>::failure(pitchers.error());
+  if (!validPitchers(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
+  files.pitchers = *pitchers;
+
+  if (!practice && state == LeagueState::savedMatch) {
+    Loaded<SavedMatch> saved = readSavedMatch(folder);
+    if (!saved) return Loaded<MatchStartFiles>::failure(saved.error());
+    files.saved = std::move(saved.value());
+  }
+  return files;
+}
+
+std::string copySavePointPitchers(const DataFolder& folder, const PitcherAssignmentRecord& pitchers,
+                                  const UsedPitchersRecord& used) {
+  WriteBatch batch(folder);
+  batch.stage(file::livePitchers, pitchers).stage(file::liveUsedPitchers, used);
+  return batch.commit();
+}
+
+Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRecords& r) {
+  Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(file::livePitchers);
+  if (!pitchers) return pitchers;
+  if (!validPitchers(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
+  Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
+  if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
+
+  WriteBatch batch(folder);
+  for (int f = 0; f < kFigures; ++f) {
+    SeasonTotalsRecord season;
+    PlayerTotalsRecord own;
+    for (int s = 0; s < kSlots; ++s) season.slots[s] = r.figures[f][s];
+    for (int s = 0; s < kSlotsPerSide; ++s) own.slots[s] = r.figures[f][s];
+    batch.stage(figureFiles[f].season, season).stage(figureFiles[f].player, own);
+  }
+  batch.stage(file::lineScore, r.lineScore)
+      .stage(file::situation, r.situation)
+      .stage(file::bases, r.bases)
+      .stage(file::leagueState, LeagueStateRecord{static_cast<long>(LeagueState::savedMatch)})
+      .stage(file::pitchers, *pitchers)
+      .stage(file::usedPitchers, *used);
+  const std::string error = batch.commit();
+  if (!error.empty()) return Loaded<PitcherAssignmentRecord>::failure(error);
+  return pitchers;
+}
+
+}  // namespace dorimba

@@ -1,0 +1,96 @@
+#include "tests/support/match_folder.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "common/record.h"
+#include "common/records.h"
+#include "common/roster.h"
+
+namespace dorimba::testing {
+namespace {
+
+std::filesystem::path makeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dorimba-match-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  return pattern;
+}
+
+void check(const std::string& error) {
+  if (!error.empty()) throw std::runtime_error(error);
+}
+
+}  // namespace
+
+MatchFolder::MatchFolder() : path_(makeTempDir()), folder_(path_) {}
+
+MatchFolder::~MatchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string MatchFolder::bytesOf(std::string_view fileName) const {
+  std::ifstream in(path_ / std::string(fileName), std::ios::binary);
+  if (!in) return "<missing>";
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void MatchFolder::put(std::string_view fileName, std::string_view bytes) const {
+  std::ofstream out(path_ / std::string(fileName), std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void MatchFolder::putText(std::string_view fileName, std::string_view utf8) const {
+  const std::optional<std::string> bytes = toCp932(utf8);
+  if (!bytes) throw std::runtime_error("not storable in code page 932");
+  put(fileName, *bytes);
+}
+
+void MatchFolder::remove(std::string_view fileName) const {
+  std::error_code ignored;
+  std::filesystem::remove(path_ / std::string(fileName), ignored);
+}
+
+std::vector<std::string> MatchFolder::fileNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void MatchFolder::writeNewMatchFiles(GameMode mode, int cpSlot, int playerSlot) {
+  LineupRecord lineup;
+  lineup.playerTeam = "ＹＯＵＲ　ＴＥＡＭ";
+  lineup.cpTeam = "ＣＰ’Ｓ ＴＥＡＭ";
+  for (int i = 0; i < kSlotsPerSide; ++i) {
+    lineup.player[i] = std::string(characterRoster[i]);
+    lineup.cp[i] = std::string(characterRoster[i + kSlotsPerSide]);
+  }
+  const PitcherAssignmentRecord pitchers{cpSlot, playerSlot};
+  UsedPitchersRecord used;
+  used.player[0] = lineup.player[playerSlot];
+  used.cp[0] = lineup.cp[cpSlot - kSlotsPerSide];
+  if (mode == GameMode::practice) {
+    check(folder_.write(file::practiceLineup, lineup));
+    check(folder_.write(file::practicePitchers, pitchers));
+    check(folder_.write(file::practiceUsedPitchers, used));
+    return;
+  }
+  check(folder_.write(file::lineup, lineup));
+  for (std::string_view f : {file::hits, file::atBats, file::rbi, file::homeRuns})
+    check(folder_.write(f, zeroSeasonTotals()));
+  for (std::string_view f : {file::playerHits, file::playerAtBats, file::playerRbi, file::playerHomeRuns})
+    check(folder_.write(f, zeroPlayerTotals()));
+  check(folder_.write(file::winLossDraw, zeroWinLossDraw()));
+  check(folder_.write(file::pitchers, pitchers));
+  check(folder_.write(file::livePitchers, pitchers));
+  check(folder_.write(file::usedPitchers, used));
+  check(folder_.write(file::liveUsedPitchers, used));
+  check(folder_.write(file::leagueState, LeagueStateRecord{1}));
+}
+
+}  // namespace dorimba::testing
