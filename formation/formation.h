@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,23 @@ class FormationExits {
   virtual void closeFormation() = 0;
   // "終了": end the program at once, writing nothing.
   virtual void endProgram() = 0;
+};
+
+// Exits given as three calls, for openers that need no class of their own.
+class FormationCallbacks final : public FormationExits {
+ public:
+  std::function<void()> onOpenMatch;
+  std::function<void()> onClose;
+  std::function<void()> onEnd;
+  void openMatch() override {
+    if (onOpenMatch) onOpenMatch();
+  }
+  void closeFormation() override {
+    if (onClose) onClose();
+  }
+  void endProgram() override {
+    if (onEnd) onEnd();
+  }
 };
 
 // Colours as the layouts write them, &H00BBGGRR&.

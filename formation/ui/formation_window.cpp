@@ -5,12 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 #include "common/profiles.h"
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "common/ui/timer.h"
 #include "common/ui/windows.h"
 
@@ -48,32 +48,6 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& caption, d
   label->setFont(gameFont(gothicFamily, points));
   setLabelColours(label, foreBgr);
   return label;
-}
-
-// Until the pictures catalogue draws the portraits, a plain stand-in of the right size.
-QPixmap portraitFor(int row) {
-  QPixmap pixmap(45, 45);
-  pixmap.fill(Qt::white);
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, 44, 44);
-  if (row >= 0) {
-    painter.setFont(gameFont(gothicFamily, 16));
-    painter.drawText(QRect(0, 0, 45, 45), Qt::AlignCenter, qs(characterProfiles[row].name).left(1));
-  }
-  return pixmap;
-}
-
-QPixmap pitcherMarkPicture() {
-  QPixmap pixmap(21, 13);
-  pixmap.fill(QColor(0xD0, 0x10, 0x10));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::white);
-  QFont font = gameFont(gothicFamily, 7);
-  font.setPixelSize(10);
-  painter.setFont(font);
-  painter.drawText(QRect(0, 0, 21, 13), Qt::AlignCenter, qs(text::pitcherMarkWord));
-  return pixmap;
 }
 
 }  // namespace
@@ -169,7 +143,7 @@ void FormationWindow::build() {
       const int top = kFirstRowTop + row * kRowPitch;
       auto* mark = new QLabel(client);
       mark->setGeometry(left, top + (kRowHeight - 13) / 2, 21, 13);
-      mark->setPixmap(pitcherMarkPicture());
+      mark->setPixmap(ui::pitcherMark());
       mark->hide();
       marks_[slot] = mark;
       captions_[slot] = makeLabel(client, QRect(left + kCaptionOffset, top, kCaptionWidth, kRowHeight),
@@ -214,7 +188,7 @@ void FormationWindow::build() {
   makeLabel(card_, QRect(6, 2, 200, 16), qs(text::profileCardCaption), 9.75, 0x000000);
   cardPortrait_ = new QLabel(card_);
   cardPortrait_->setGeometry(8, 22, 45, 45);
-  cardPortrait_->setPixmap(portraitFor(-1));
+  cardPortrait_->setPixmap(blankPortrait());
   cardName_ = makeLabel(card_, QRect(62, 24, 160, 20), {}, 12, 0x000000);
   cardSex_ = makeLabel(card_, QRect(62, 46, 60, 18), {}, 10, 0x000000);
   cardComment_ = makeLabel(card_, QRect(8, 74, 270, 36), {}, 10, 0x000000);
@@ -286,7 +260,7 @@ void FormationWindow::refresh() {
 
   if (s.cardRow >= 0) {
     const CharacterProfile& p = characterProfiles[s.cardRow];
-    cardPortrait_->setPixmap(portraitFor(s.cardRow));
+    cardPortrait_->setPixmap(portrait(s.cardRow));
     cardName_->setText(qs(p.name));
     cardSex_->setText(qs(p.sex));
     cardComment_->setText(qs(p.comment));
