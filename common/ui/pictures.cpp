@@ -166,7 +166,7 @@ QPixmap strategyButton(StrategyPicture which, bool lit) {
   return cached(key, [&] {
     QImage image = renderImage(QStringLiteral(":/buttons/face-%1.svg").arg(size.width()), size);
     if (image.isNull()) return QPixmap();
-    paintCaption(image, buttonCaption(which), captionFont(14, false), Qt::black);
+    paintCaption(image, buttonCaption(which), captionFont(14, true), Qt::black);
     if (lit) {
       const QImage frame =
           renderImage(QStringLiteral(":/buttons/lit-%1.svg").arg(size.width()), size);
@@ -181,7 +181,7 @@ QPixmap requestPadCaption() {
   return cached(QStringLiteral("request-caption"), [] {
     QImage image = renderImage(QStringLiteral(":/request/caption.svg"), kRequestCaptionSize);
     if (image.isNull()) return QPixmap();
-    paintCaption(image, fromText(text::requestPadCaption), captionFont(12, false),
+    paintCaption(image, fromText(text::requestPadCaption), captionFont(12, true),
                  QColor(255, 255, 0));
     return QPixmap::fromImage(image);
   });
@@ -191,7 +191,7 @@ QPixmap pitcherMark() {
   return cached(QStringLiteral("pitcher-mark"), [] {
     QImage image = renderImage(QStringLiteral(":/formation/pitcher-mark.svg"), kPitcherMarkSize);
     if (image.isNull()) return QPixmap();
-    paintCaption(image, fromText(text::pitcherMarkWord), captionFont(10, true), Qt::white,
+    paintCaption(image, fromText(text::pitcherMarkWord), captionFont(10, false), Qt::white,
                  QPointF(0.5, 0));
     return QPixmap::fromImage(image);
   });

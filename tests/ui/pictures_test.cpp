@@ -198,8 +198,8 @@ void PicturesTest::litButtonDiffersOnlyByItsYellowFrame() {
 void PicturesTest::buttonFaceIsDitheredLightBlue() {
   const QImage face = strategyButton(StrategyPicture::careful, false).toImage();
   const QRgb blue = qRgb(0x90, 0xC8, 0xFF), dither = qRgb(0x9F, 0xC8, 0xFF);
-  for (int y = 3; y < 6; ++y)
-    for (int x = 3; x < 70; ++x) {
+  for (int y = 1; y < 4; ++y)
+    for (int x = 1; x < 72; ++x) {
       const QRgb expected = (x + y) % 2 == 0 ? dither : blue;
       QVERIFY2(face.pixel(x, y) == expected, qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
@@ -304,6 +304,9 @@ void PicturesTest::contactSheet() {
   newRow();
   p.end();
   QVERIFY(sheet.copy(0, 0, sheet.width(), qMin(sheet.height(), y + 8)).save(folder + "/pictures.png"));
+  // Each picture on its own too, at its real size.
+  QDir().mkpath(folder + "/pictures");
+  for (const Entry& e : catalogue()) QVERIFY(e.make().save(folder + "/pictures/" + e.name + ".png"));
 }
 
 QTEST_MAIN(PicturesTest)
