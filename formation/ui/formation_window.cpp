@@ -303,6 +303,17 @@ void FormationWindow::closeEvent(QCloseEvent* event) {
   after();
 }
 
+FormationWindow* openFormationBeforeMatch(Session& session, const DataFolder& folder, RandomSource& random,
+                                          Clock& clock, Messages& messages, FormationExits& exits,
+                                          FormationRecordsViews* views, QWidget* current) {
+  session.formationMode = FormationMode::beforeMatch;
+  auto* window = new FormationWindow(session, folder, random, clock, messages, exits);
+  window->setRecordsViews(views);
+  window->load();  // a file it cannot read leaves it open with only "終了"
+  showThenUnload(window, current);
+  return window;
+}
+
 // ---- The match's pitcher changes ----
 
 FormationPitcherChanger::FormationPitcherChanger(Session& session, const DataFolder& folder, RandomSource& random,

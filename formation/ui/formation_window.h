@@ -130,6 +130,13 @@ class FormationWindow final : public QMainWindow {
   FormationRecordsViews* views_ = nullptr;
 };
 
+// The title's and the draft's way in before a match: a fresh formation window in beforeMatch,
+// loaded and shown (not modal), then `current` (the opener, may be null) unloaded. Returns the
+// window, which deletes itself when its use is over.
+FormationWindow* openFormationBeforeMatch(Session& session, const DataFolder& folder, RandomSource& random,
+                                          Clock& clock, Messages& messages, FormationExits& exits,
+                                          FormationRecordsViews* views, QWidget* current);
+
 // How the match opens the formation window for a pitcher change: modally, with the change's
 // prompt; each call returns once the window has unloaded, with every effect of the change on
 // the match and the session complete. The match sets session.formationMode first.

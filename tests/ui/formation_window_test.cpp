@@ -169,6 +169,19 @@ class FormationWindowTest : public QObject {
     QTRY_VERIFY(!w);  // unloaded
   }
 
+  void theOpenerIsUnloadedOnceTheWindowShows() {
+    session.formationMode = FormationMode::cpPitcherChange;  // left over from the last match
+    QPointer<QWidget> opener = new QWidget;
+    opener->show();
+    QPointer<FormationWindow> w =
+        openFormationBeforeMatch(session, *folder, random, clock, messages, exits, nullptr, opener);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->rules().state().mode, FormationMode::beforeMatch);
+    QCOMPARE(w->okButton()->isVisible(), true);
+    QTRY_VERIFY(!opener);
+    delete w;
+  }
+
   void quitEndsTheProgram() {
     QPointer<FormationWindow> w = openWindow(FormationMode::beforeMatch);
     QVERIFY(w->load());
