@@ -33,17 +33,27 @@ enum class Fill { pitcher, batter, pickoff };
 // The batter's side of a pitch, in a top half with じろう (normal control, worst pickoff) pitching.
 FaceSituation batting(std::string_view batter, int strategy, std::string_view pitch,
                       std::string_view pitcher = "じろう") {
-  return {.halfInning = 1, .battingStrategy = strategy, .fieldingStrategy = 1, .pitch = pitch, .batter = batter,
-          .pitcher = pitcher, .pitcherCondition = FRESH};
+  return {.halfInning = 1,
+          .battingStrategy = strategy,
+          .fieldingStrategy = 1,
+          .pitch = pitch,
+          .batter = batter,
+          .pitcher = pitcher,
+          .pitcherCondition = FRESH};
 }
 FaceSituation pitching(std::string_view pitcher, int fielding, std::string_view condition,
                        std::string_view batter = "じろう") {
-  return {.halfInning = 1, .battingStrategy = 1, .fieldingStrategy = fielding, .pitch = {}, .batter = batter,
-          .pitcher = pitcher, .pitcherCondition = condition};
+  return {.halfInning = 1,
+          .battingStrategy = 1,
+          .fieldingStrategy = fielding,
+          .pitch = {},
+          .batter = batter,
+          .pitcher = pitcher,
+          .pitcherCondition = condition};
 }
 // Bases as "101" (first, second, third) with the runners' names in that order.
-FaceSituation on(FaceSituation s, std::string_view bases, std::array<std::string_view, 3> names = {"ゆうき", "りょう", "たけし"},
-                 int outs = 0) {
+FaceSituation on(FaceSituation s, std::string_view bases,
+                 std::array<std::string_view, 3> names = {"ゆうき", "りょう", "たけし"}, int outs = 0) {
   for (int b = 0; b < 3; ++b) {
     s.runnerOn[b] = bases[b] == '1';
     s.runnerNames[b] = s.runnerOn[b] ? names[b] : std::string_view();
@@ -246,9 +256,15 @@ TEST_P(Faces, DrawInOrderAndGiveTheExpectedFaces) {
   for (int d : e.draws) random.push(100, d);
   FaceFill fill;
   switch (e.fill) {
-    case Fill::pitcher: fill = tousyutipe(e.situation, random); break;
-    case Fill::batter: fill = battipe(e.situation, random); break;
-    case Fill::pickoff: kensei(e.situation, random, fill); break;
+    case Fill::pitcher:
+      fill = tousyutipe(e.situation, random);
+      break;
+    case Fill::batter:
+      fill = battipe(e.situation, random);
+      break;
+    case Fill::pickoff:
+      kensei(e.situation, random, fill);
+      break;
   }
   for (int k = 0; k < 6; ++k) EXPECT_EQ(fill.faces[k], e.faces[k]) << "face " << k << "; " << random.history();
   EXPECT_TRUE(random.exhausted()) << random.remaining() << " scripted draws left; " << random.history();
