@@ -22,8 +22,7 @@ struct WatchByCondition {
   Table exhausted;
 };
 
-using text::curve, text::fastball, text::fork, text::pickoffThrow, text::shoot, text::straight,
-    text::wastePitch;
+using text::curve, text::fastball, text::fork, text::pickoffThrow, text::shoot, text::straight, text::wastePitch;
 
 // clang-format off
 

@@ -251,6 +251,20 @@ TEST_F(PracticeChange, CpThirdChangeTakesTheLastPlaceInThePracticeFiles) {
   EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"rhensei.dzm", "rpitya.dzm", "rpyouin.dzm"}));
 }
 
+TEST_F(PracticeChange, ANameOutsideTheRosterShowsTheLastPortrait) {
+  LineupRecord lineup = *folder->read<LineupRecord>(file::practiceLineup);
+  lineup.cp[5] = "ポチ";
+  put(file::practiceLineup, lineup);
+  match.cpLineup[5] = "ポチ";  // the match read the same line-up
+  put(file::practiceUsedPitchers, UsedPitchersRecord{{rn(2), "", "", ""}, {rn(11), "", "", ""}});
+  random.push(9, 5);
+  Formation& f = open(FormationMode::cpPitcherChange, GameMode::practice);
+  clock.advance(2'000);
+  f.tick();
+  EXPECT_EQ(match.cpPanel, "ポチ");
+  EXPECT_EQ(match.cpPortrait, 17);
+}
+
 TEST_F(PracticeChange, PlayerChangeBarsOnlyThisMatchsPitchers) {
   put(file::practiceUsedPitchers, UsedPitchersRecord{{rn(1), rn(2), "", ""}, {rn(11), "", "", ""}});
   Formation& f = open(FormationMode::playerPitcherChange, GameMode::practice);
