@@ -63,7 +63,8 @@ constexpr void forEachTable(Visit&& visit) {
   i = 0;
   for (const auto& row : watchPitches) {
     visit(TableName{"watchPitches", i, "fresh", TableUse::pitcher}, row.value.fresh);
-    if (!row.value.freshAgainstTa.empty()) visit(TableName{"watchPitches", i, "freshAgainstTa", TableUse::pitcher}, row.value.freshAgainstTa);
+    if (!row.value.freshAgainstTa.empty())
+      visit(TableName{"watchPitches", i, "freshAgainstTa", TableUse::pitcher}, row.value.freshAgainstTa);
     visit(TableName{"watchPitches", i, "tiring", TableUse::pitcher}, row.value.tiring);
     visit(TableName{"watchPitches", i++, "exhausted", TableUse::pitcher}, row.value.exhausted);
   }
@@ -131,13 +132,12 @@ constexpr bool everyKeyedListEndsWithDefaultRow() {
   return endsWithDefaultRow(aggressivePitches) && endsWithDefaultRow(conservePitches) &&
          endsWithDefaultRow(watchPitches) && endsWithDefaultRow(meatballTables) &&
          endsWithDefaultRow(battingProcedures) && endsWithDefaultRow(paturnoneTables) &&
-         endsWithDefaultRow(mikaTables) && endsWithDefaultRow(yamasitaTables) &&
-         endsWithDefaultRow(hiromitiTables) && endsWithDefaultRow(jojiTables) && endsWithDefaultRow(yukiTables) &&
-         endsWithDefaultRow(masaoTables) && endsWithDefaultRow(daisukeTables) && endsWithDefaultRow(kapeTables) &&
-         endsWithDefaultRow(takesiTables) && endsWithDefaultRow(ryouTables) && endsWithDefaultRow(hidepuTables) &&
-         endsWithDefaultRow(sinpeiTables) && endsWithDefaultRow(yuukoTables) &&
-         endsWithDefaultRow(kimutakeTables) && endsWithDefaultRow(safetyBunts) && endsWithDefaultRow(buntClasses) &&
-         endsWithDefaultRow(pickoffClasses);
+         endsWithDefaultRow(mikaTables) && endsWithDefaultRow(yamasitaTables) && endsWithDefaultRow(hiromitiTables) &&
+         endsWithDefaultRow(jojiTables) && endsWithDefaultRow(yukiTables) && endsWithDefaultRow(masaoTables) &&
+         endsWithDefaultRow(daisukeTables) && endsWithDefaultRow(kapeTables) && endsWithDefaultRow(takesiTables) &&
+         endsWithDefaultRow(ryouTables) && endsWithDefaultRow(hidepuTables) && endsWithDefaultRow(sinpeiTables) &&
+         endsWithDefaultRow(yuukoTables) && endsWithDefaultRow(kimutakeTables) && endsWithDefaultRow(safetyBunts) &&
+         endsWithDefaultRow(buntClasses) && endsWithDefaultRow(pickoffClasses);
 }
 
 }  // namespace dorimba

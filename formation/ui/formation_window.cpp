@@ -113,6 +113,12 @@ void FormationWindow::build() {
   recordsMenu_ = menuBar()->addMenu(qs(text::recordsMenu));
   officialRecords_ = recordsMenu_->addAction(qs(text::officialRecordsItem));
   pastSeasons_ = recordsMenu_->addAction(qs(text::pastSeasonsItem));
+  connect(officialRecords_, &QAction::triggered, this, [this] {
+    if (views_) views_->openOfficialRecords(rules_.state().playerTeam, rules_.state().cpTeam);
+  });
+  connect(pastSeasons_, &QAction::triggered, this, [this] {
+    if (views_) views_->openPastSeasons();
+  });
 
   auto* client = new QWidget(this);
   client->setFixedSize(kClientSize);
@@ -220,6 +226,11 @@ bool FormationWindow::load() {
   return ok;
 }
 
+void FormationWindow::setRecordsViews(FormationRecordsViews* views) {
+  views_ = views;
+  refresh();
+}
+
 void FormationWindow::setPrompt(std::string_view text, int points, bool centred) {
   rules_.setPrompt(text, points, centred);
   refresh();
@@ -270,9 +281,8 @@ void FormationWindow::refresh() {
 
   fileMenu_->menuAction()->setEnabled(s.fileMenuEnabled);
   recordsMenu_->menuAction()->setEnabled(s.recordsMenuEnabled);
-  // The records views are not built yet: both items stay disabled rather than open nothing.
-  officialRecords_->setEnabled(false);
-  pastSeasons_->setEnabled(false);
+  officialRecords_->setEnabled(views_ && s.officialRecordsEnabled);
+  pastSeasons_->setEnabled(views_ != nullptr);
 
   cpChangeTimer_->setEnabled(s.cpChangeTimerOn);
 }
@@ -293,11 +303,23 @@ void FormationWindow::closeEvent(QCloseEvent* event) {
   after();
 }
 
+FormationWindow* openFormationBeforeMatch(Session& session, const DataFolder& folder, RandomSource& random,
+                                          Clock& clock, Messages& messages, FormationExits& exits,
+                                          FormationRecordsViews* views, QWidget* current) {
+  session.formationMode = FormationMode::beforeMatch;
+  auto* window = new FormationWindow(session, folder, random, clock, messages, exits);
+  window->setRecordsViews(views);
+  window->load();  // a file it cannot read leaves it open with only "終了"
+  showThenUnload(window, current);
+  return window;
+}
+
 // ---- The match's pitcher changes ----
 
 FormationPitcherChanger::FormationPitcherChanger(Session& session, const DataFolder& folder, RandomSource& random,
                                                  Clock& clock, Messages& messages, MatchState& match,
-                                                 FormationExits& exits, QWidget* matchWindow)
+                                                 FormationExits& exits, QWidget* matchWindow,
+                                                 FormationRecordsViews* views)
     : session_(session),
       folder_(folder),
       random_(random),
@@ -305,11 +327,13 @@ FormationPitcherChanger::FormationPitcherChanger(Session& session, const DataFol
       messages_(messages),
       match_(match),
       exits_(exits),
-      matchWindow_(matchWindow) {}
+      matchWindow_(matchWindow),
+      views_(views) {}
 
 void FormationPitcherChanger::open(std::string_view prompt, int points) {
   auto* window = new FormationWindow(session_, folder_, random_, clock_, messages_, exits_, &match_, matchWindow_);
   window->setWindowFlag(Qt::Window);
+  window->setRecordsViews(views_);
   if (!window->load()) return;  // its notice is shown and it has unloaded itself
   window->setPrompt(prompt, points, true);
   window->changeOkButton()->setFocus();

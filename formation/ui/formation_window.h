@@ -44,6 +44,17 @@ class NameLabel final : public QLabel {
   bool pressed_ = false;
 };
 
+// The records views that the menu "成績" opens (modally, over this window). Until the program
+// hands them in, both items stay disabled.
+class FormationRecordsViews {
+ public:
+  virtual ~FormationRecordsViews() = default;
+  // "公式戦成績": the season's figures, headed by the two team name boxes as shown.
+  virtual void openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) = 0;
+  // "過去の記録": the table of past seasons.
+  virtual void openPastSeasons() = 0;
+};
+
 class FormationWindow final : public QMainWindow {
   Q_OBJECT
 
@@ -59,6 +70,8 @@ class FormationWindow final : public QMainWindow {
   // The load in the mode of session.formationMode; false when a file could not be read (its
   // notice has been shown; a pitcher change has then already closed).
   bool load();
+  // The views behind the menu "成績"; null leaves both items disabled.
+  void setRecordsViews(FormationRecordsViews* views);
   // The opener's prompt for a pitcher change.
   void setPrompt(std::string_view text, int points, bool centred);
 
@@ -114,7 +127,15 @@ class FormationWindow final : public QMainWindow {
   QAction* officialRecords_ = nullptr;
   QAction* pastSeasons_ = nullptr;
   Timer* cpChangeTimer_ = nullptr;
+  FormationRecordsViews* views_ = nullptr;
 };
+
+// The title's and the draft's way in before a match: a fresh formation window in beforeMatch,
+// loaded and shown (not modal), then `current` (the opener, may be null) unloaded. Returns the
+// window, which deletes itself when its use is over.
+FormationWindow* openFormationBeforeMatch(Session& session, const DataFolder& folder, RandomSource& random,
+                                          Clock& clock, Messages& messages, FormationExits& exits,
+                                          FormationRecordsViews* views, QWidget* current);
 
 // How the match opens the formation window for a pitcher change: modally, with the change's
 // prompt; each call returns once the window has unloaded, with every effect of the change on
@@ -122,7 +143,8 @@ class FormationWindow final : public QMainWindow {
 class FormationPitcherChanger final : public PitcherChanger {
  public:
   FormationPitcherChanger(Session& session, const DataFolder& folder, RandomSource& random, Clock& clock,
-                          Messages& messages, MatchState& match, FormationExits& exits, QWidget* matchWindow);
+                          Messages& messages, MatchState& match, FormationExits& exits, QWidget* matchWindow,
+                          FormationRecordsViews* views = nullptr);
   void changePlayerPitcher() override;
   void changeCpPitcher() override;
 
@@ -136,6 +158,7 @@ class FormationPitcherChanger final : public PitcherChanger {
   MatchState& match_;
   FormationExits& exits_;
   QWidget* matchWindow_;
+  FormationRecordsViews* views_;
 };
 
 }  // namespace dorimba::ui

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/random.h"
 #include "faces/batter_faces.h"
@@ -31,19 +31,29 @@ constexpr std::string_view FRESH = "元 気 ！", TIRING = "ややバテ", EXHAU
 enum class Fill { pitcher, batter, pickoff };
 
 // The batter's side of a pitch, in a top half with じろう (normal control, worst pickoff) pitching.
-FaceSituation batting(std::string_view batter, int strategy, std::string_view pitch,
-                      std::string_view pitcher = "じろう") {
-  return {.halfInning = 1, .battingStrategy = strategy, .fieldingStrategy = 1, .pitch = pitch, .batter = batter,
-          .pitcher = pitcher, .pitcherCondition = FRESH};
+constexpr FaceSituation batting(std::string_view batter, int strategy, std::string_view pitch,
+                                std::string_view pitcher = "じろう") {
+  return {.halfInning = 1,
+          .battingStrategy = strategy,
+          .fieldingStrategy = 1,
+          .pitch = pitch,
+          .batter = batter,
+          .pitcher = pitcher,
+          .pitcherCondition = FRESH};
 }
-FaceSituation pitching(std::string_view pitcher, int fielding, std::string_view condition,
-                       std::string_view batter = "じろう") {
-  return {.halfInning = 1, .battingStrategy = 1, .fieldingStrategy = fielding, .pitch = {}, .batter = batter,
-          .pitcher = pitcher, .pitcherCondition = condition};
+constexpr FaceSituation pitching(std::string_view pitcher, int fielding, std::string_view condition,
+                                 std::string_view batter = "じろう") {
+  return {.halfInning = 1,
+          .battingStrategy = 1,
+          .fieldingStrategy = fielding,
+          .pitch = {},
+          .batter = batter,
+          .pitcher = pitcher,
+          .pitcherCondition = condition};
 }
 // Bases as "101" (first, second, third) with the runners' names in that order.
-FaceSituation on(FaceSituation s, std::string_view bases, std::array<std::string_view, 3> names = {"ゆうき", "りょう", "たけし"},
-                 int outs = 0) {
+constexpr FaceSituation on(FaceSituation s, std::string_view bases,
+                           std::array<std::string_view, 3> names = {"ゆうき", "りょう", "たけし"}, int outs = 0) {
   for (int b = 0; b < 3; ++b) {
     s.runnerOn[b] = bases[b] == '1';
     s.runnerNames[b] = s.runnerOn[b] ? names[b] : std::string_view();
@@ -51,32 +61,45 @@ FaceSituation on(FaceSituation s, std::string_view bases, std::array<std::string
   s.outs = outs;
   return s;
 }
-FaceSituation fielding(FaceSituation s, int strategy) {
+constexpr FaceSituation fielding(FaceSituation s, int strategy) {
   s.fieldingStrategy = strategy;
   return s;
 }
-FaceSituation cpBats(FaceSituation s) {
+constexpr FaceSituation cpBats(FaceSituation s) {
   s.halfInning = 2;
   return s;
 }
 // Six arbitrary draws, for a fill whose faces a later redraw replaces.
-std::vector<int> then(std::vector<int> first, const std::vector<int>& second) {
-  first.insert(first.end(), second.begin(), second.end());
+// The scripted draws of one fill: at most three rounds of six.
+struct Draws {
+  std::array<int, 18> values{};
+  std::size_t count = 0;
+  constexpr Draws() = default;
+  constexpr Draws(std::initializer_list<int> list) {
+    for (int d : list) values[count++] = d;
+  }
+  constexpr const int* begin() const { return values.data(); }
+  constexpr const int* end() const { return values.data() + count; }
+  constexpr bool empty() const { return count == 0; }
+  constexpr int back() const { return values[count - 1]; }
+};
+constexpr Draws then(Draws first, const Draws& second) {
+  for (int d : second) first.values[first.count++] = d;
   return first;
 }
-const std::vector<int> anySix = {0, 20, 40, 60, 80, 99};
+constexpr Draws anySix = {0, 20, 40, 60, 80, 99};
 
 struct Example {
   const char* name;
   Fill fill;
   FaceSituation situation;
-  std::vector<int> draws;
+  Draws draws;
   std::array<std::string_view, 6> faces;
 };
 void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
 
 // clang-format off
-const Example kExamples[] = {
+constexpr Example kExamples[] = {
   // ---- The pitcher's faces ----
   {"FreshYuukiAggressiveThrowsSixStraightWithoutDrawing", Fill::pitcher, pitching("ゆうき", 1, FRESH), {}, {ST, ST, ST, ST, ST, ST}},
   {"ExhaustedYuukiAggressive", Fill::pitcher, pitching("ゆうき", 1, EXHAUSTED), {59, 60, 0, 99, 30, 61}, {WP, ST, WP, ST, WP, ST}},
@@ -246,9 +269,15 @@ TEST_P(Faces, DrawInOrderAndGiveTheExpectedFaces) {
   for (int d : e.draws) random.push(100, d);
   FaceFill fill;
   switch (e.fill) {
-    case Fill::pitcher: fill = tousyutipe(e.situation, random); break;
-    case Fill::batter: fill = battipe(e.situation, random); break;
-    case Fill::pickoff: kensei(e.situation, random, fill); break;
+    case Fill::pitcher:
+      fill = tousyutipe(e.situation, random);
+      break;
+    case Fill::batter:
+      fill = battipe(e.situation, random);
+      break;
+    case Fill::pickoff:
+      kensei(e.situation, random, fill);
+      break;
   }
   for (int k = 0; k < 6; ++k) EXPECT_EQ(fill.faces[k], e.faces[k]) << "face " << k << "; " << random.history();
   EXPECT_TRUE(random.exhausted()) << random.remaining() << " scripted draws left; " << random.history();

@@ -155,13 +155,15 @@ TEST(Summaries, StealSuccessShares) {
   };
   const auto ord = StealDefence::ordinary, watch = StealDefence::watchRunners;
   const auto slow = RunnerSpeed::slow, normal = RunnerSpeed::normal, fast = RunnerSpeed::fast;
-  const std::array<int, 6> toSecond = {success(StealLane::toSecond, ord, slow), success(StealLane::toSecond, ord, normal),
-                                       success(StealLane::toSecond, ord, fast), success(StealLane::toSecond, watch, slow),
-                                       success(StealLane::toSecond, watch, normal), success(StealLane::toSecond, watch, fast)};
+  const std::array<int, 6> toSecond = {
+      success(StealLane::toSecond, ord, slow),     success(StealLane::toSecond, ord, normal),
+      success(StealLane::toSecond, ord, fast),     success(StealLane::toSecond, watch, slow),
+      success(StealLane::toSecond, watch, normal), success(StealLane::toSecond, watch, fast)};
   EXPECT_EQ(toSecond, (std::array<int, 6>{10, 50, 80, 5, 30, 50}));
-  const std::array<int, 6> toThird = {success(StealLane::toThird, ord, slow), success(StealLane::toThird, ord, normal),
-                                      success(StealLane::toThird, ord, fast), success(StealLane::toThird, watch, slow),
-                                      success(StealLane::toThird, watch, normal), success(StealLane::toThird, watch, fast)};
+  const std::array<int, 6> toThird = {
+      success(StealLane::toThird, ord, slow),     success(StealLane::toThird, ord, normal),
+      success(StealLane::toThird, ord, fast),     success(StealLane::toThird, watch, slow),
+      success(StealLane::toThird, watch, normal), success(StealLane::toThird, watch, fast)};
   EXPECT_EQ(toThird, (std::array<int, 6>{5, 10, 30, 5, 6, 20}));
   EXPECT_EQ(success(StealLane::home, watch, fast), 2);
   // Every steal table splits strike and ball at 50.
@@ -177,8 +179,9 @@ TEST(Summaries, PickoffOutShares) {
   const auto outs = [](tables::BaseFlags b, PickoffClass c) {
     return drawsOf(tables::pickoffTable(b, c), {"１塁アウト", "２塁アウト", "３塁アウト"});
   };
-  const tables::BaseFlags states[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, false, true},
-                                      {true, true, false},  {false, true, true},  {true, true, true}};
+  const tables::BaseFlags states[] = {{true, false, false}, {false, true, false}, {false, false, true},
+                                      {true, false, true},  {true, true, false},  {false, true, true},
+                                      {true, true, true}};
   std::array<int, 7> best{}, middle{}, worst{};
   for (int i = 0; i < 7; ++i) {
     best[i] = outs(states[i], PickoffClass::best);

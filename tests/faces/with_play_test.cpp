@@ -43,8 +43,8 @@ TEST(WithPlay, EveryBatterFaceChangesTheMatchExceptTheSafePickoffs) {
 }
 
 TEST(WithPlay, EveryPitchHasItsStaminaCost) {
-  const std::map<std::string, int> cost = {{"直球", 1}, {"直球（速球）", 3}, {"カーブ", 2}, {"シュート", 2},
-                                           {"フォーク", 4}, {"けんせい球", 2}, {"ぼう球", 1}};
+  const std::map<std::string, int> cost = {{"直球", 1},     {"直球（速球）", 3}, {"カーブ", 2}, {"シュート", 2},
+                                           {"フォーク", 4}, {"けんせい球", 2},   {"ぼう球", 1}};
   const std::set<std::string> pitches = textsOf(TableUse::pitcher);
   EXPECT_EQ(pitches.size(), cost.size());
   for (const std::string& pitch : pitches) {

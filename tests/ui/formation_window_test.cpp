@@ -34,6 +34,15 @@ class Exits final : public FormationExits {
   void endProgram() override { calls << "end"; }
 };
 
+class Views final : public FormationRecordsViews {
+ public:
+  QStringList calls;
+  void openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) override {
+    calls << "official " + qs(playerTeamBox) + " " + qs(cpTeamBox);
+  }
+  void openPastSeasons() override { calls << "past"; }
+};
+
 QString rn(int k) { return qs(characterRoster[k]); }
 
 void hover(QWidget* widget) {
@@ -160,6 +169,19 @@ class FormationWindowTest : public QObject {
     QTRY_VERIFY(!w);  // unloaded
   }
 
+  void theOpenerIsUnloadedOnceTheWindowShows() {
+    session.formationMode = FormationMode::cpPitcherChange;  // left over from the last match
+    QPointer<QWidget> opener = new QWidget;
+    opener->show();
+    QPointer<FormationWindow> w =
+        openFormationBeforeMatch(session, *folder, random, clock, messages, exits, nullptr, opener);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->rules().state().mode, FormationMode::beforeMatch);
+    QCOMPARE(w->okButton()->isVisible(), true);
+    QTRY_VERIFY(!opener);
+    delete w;
+  }
+
   void quitEndsTheProgram() {
     QPointer<FormationWindow> w = openWindow(FormationMode::beforeMatch);
     QVERIFY(w->load());
@@ -169,13 +191,30 @@ class FormationWindowTest : public QObject {
     delete w;
   }
 
+  void recordsItemsOpenTheViewsWithTheTeamBoxes() {
+    Views views;
+    QPointer<FormationWindow> w = openWindow(FormationMode::beforeMatch);
+    w->setRecordsViews(&views);
+    QVERIFY(w->load());
+    QVERIFY(w->officialRecordsAction()->isEnabled());
+    QVERIFY(w->pastSeasonsAction()->isEnabled());
+    w->officialRecordsAction()->trigger();
+    w->pastSeasonsAction()->trigger();
+    QCOMPARE(views.calls, (QStringList{"official ドリームズ ＣＰタイガース", "past"}));
+    delete w;
+  }
+
   void practiceDisablesTheOfficialRecordsItem() {
+    Views views;
     session.practiceMode = GameMode::practice;
     for (int i = 0; i < kSlots; ++i) random.pushSplit(i);
     QPointer<FormationWindow> w = openWindow(FormationMode::beforeMatch);
+    w->setRecordsViews(&views);
     QVERIFY(w->load());
     QCOMPARE(w->nameLabel(0)->text(), rn(0));
+    QCOMPARE(w->nameLabel(9)->text(), rn(9));
     QVERIFY(!w->officialRecordsAction()->isEnabled());
+    QVERIFY(w->pastSeasonsAction()->isEnabled());
     delete w;
   }
 
