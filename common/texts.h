@@ -272,6 +272,48 @@ inline constexpr std::string_view officialRecordsItem = "公式戦成績";
 inline constexpr std::string_view pastSeasonsItem = "過去の記録";
 
 // ---- Draft window ----
+inline constexpr std::string_view draftCaption = "選手指名";
+inline constexpr std::string_view draftPromptNominate =
+    "登録選手一覧から、チームに入れたい選手の似顔絵をクリックして、１位から９位まで指名してください。";
+inline constexpr std::string_view draftPromptUnique = "両チームでダブっていない指名選手は確定です。";
+inline constexpr std::string_view draftPromptByRank = "両チームでダブっている場合、指名順位の高いチームになります。";
+inline constexpr std::string_view draftPromptTies = "両チームで同位指名の選手はくじで決めます。";
+inline constexpr std::string_view draftPromptLottery =
+    "それぞれの名前の隣にある左右のくじのどちらかをクリックしてください。当たりが出たらあなたのチームです。";
+inline constexpr std::string_view draftPromptAssign = "指名されていない選手を任意に確定します。";
+inline constexpr std::string_view draftPromptTeamName = "チーム名を入力してください。（全角１０文字まで）";
+inline constexpr std::string_view draftPromptSave = "データをセーブします。";
+// A team name that the line-up file could not hold back as typed.
+inline constexpr std::string_view draftTeamNameRefused =
+    "チーム名に「\"」「,」や使えない文字は入れられません。もう一度入力してください。";
+inline constexpr std::string_view draftFrameRoster = "登録選手一覧";
+inline constexpr std::string_view draftFrameCharacter = "キャラクター紹介";
+inline constexpr std::string_view draftFramePicks = "指名選手";
+inline constexpr std::string_view draftFrameNominations = "指名選手";
+inline constexpr std::string_view draftFrameConfirmed = "確定選手";
+inline constexpr std::string_view draftFrameUnconfirmed = "未確定選手";
+inline constexpr std::string_view draftBatterCaption = "打  者：";   // two ASCII blanks
+inline constexpr std::string_view draftPitcherCaption = "投  手：";  // two ASCII blanks
+inline constexpr std::array<std::string_view, 9> draftPickCaptions = {
+    "指名１位：", "指名２位：", "指名３位：", "指名４位：", "指名５位：",
+    "指名６位：", "指名７位：", "指名８位：", "指名９位："};
+inline constexpr std::array<std::string_view, 9> draftRankCaptions = {
+    "第１位", "第２位", "第３位", "第４位", "第５位", "第６位", "第７位", "第８位", "第９位"};
+// ASCII letters and apostrophe, a full-width blank.
+inline constexpr std::string_view draftYourTeam = "YOUR　TEAM";
+inline constexpr std::string_view draftCpTeam = "CP'S　TEAM";
+inline constexpr std::string_view ticketUndrawn = "く  じ";  // two ASCII blanks
+inline constexpr std::string_view ticketHit = "当たり";
+inline constexpr std::string_view ticketMiss = "ハズレ";
+inline constexpr std::string_view draftNext = "ＮＥＸＴ";
+inline constexpr std::string_view draftCorrect = "訂  正";  // two ASCII blanks
+inline constexpr std::string_view draftMenuFile = "ファイル";
+inline constexpr std::string_view draftMenuQuit = "終了";
+inline constexpr std::string_view draftMenuPastSeasons = "過去の記録";
+// The CP's team names, by a draw of 0..9.
+inline constexpr std::array<std::string_view, 10> cpTeamNamePool = {
+    "パワードッカンズ", "ジャイアンツ",   "ブルースターズ", "団子９兄弟",   "シティーボーイズ",
+    "ミラクルズ",       "さすらい９人衆", "サブマリンズ",   "多摩シティーズ", "レッドソックス"};
 
 // ---- Title, result and records windows ----
 // Title window.
