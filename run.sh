@@ -2,12 +2,14 @@
 # Sets up, builds and starts the game in its data folder (data/ in the checkout).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh build
-mkdir -p data
-[ -f "data/Read Me.txt" ] && cmp -s "docs/Read Me.txt" "data/Read Me.txt" || { [ -f "docs/Read Me.txt" ] && cp "docs/Read Me.txt" "data/Read Me.txt"; }
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display (DISPLAY is not set); start the game from a desktop session." >&2
   exit 1
+fi
+scripts/setup.sh build
+mkdir -p data
+if [ -f "docs/Read Me.txt" ] && ! cmp -s "docs/Read Me.txt" "data/Read Me.txt"; then
+  cp "docs/Read Me.txt" "data/Read Me.txt"
 fi
 cd data
 exec ../build/dorimba

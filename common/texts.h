@@ -173,6 +173,10 @@ inline constexpr std::string_view thirdBaseOut = "３塁アウト";
 inline constexpr std::string_view thirdBaseSafe = "３塁セーフ";
 
 // ---- Match window ----
+// Caption of the fourth fielding button (the same characters as the pitcher-change prompt).
+inline constexpr std::string_view pitcherChangeButton = "投手交代";
+// The line under the request pad's die buttons.
+inline constexpr std::string_view requestPadCaption = "願いを込めて、出したい目をクリック";
 // The save of a match in progress.
 inline constexpr std::string_view officialOnly = "公式戦のみ有効です";
 inline constexpr std::string_view saved = "セーブしました";

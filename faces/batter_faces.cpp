@@ -15,9 +15,7 @@ int safetyBuntChance(std::string_view batter) {
 
 tables::BuntClass buntClass(std::string_view batter) { return lookup(tables::buntClasses, batter); }
 
-tables::PickoffClass pickoffClass(std::string_view pitcher) {
-  return lookup(tables::pickoffClasses, pitcher);
-}
+tables::PickoffClass pickoffClass(std::string_view pitcher) { return lookup(tables::pickoffClasses, pitcher); }
 
 Stealer stealerFor(const std::array<bool, 3>& runnerOn) {
   const auto [first, second, third] = runnerOn;
@@ -48,8 +46,7 @@ FaceFill tourui(const FaceSituation& situation, RandomSource& random) {
   if (watching && situation.pitch == text::pickoffThrow) return fill;
   const Stealer stealer = stealerFor(situation.runnerOn);
   const auto defence = watching ? tables::StealDefence::watchRunners : tables::StealDefence::ordinary;
-  drawSix(tables::stealTable(stealer.lane, defence, runnerSpeed(situation.runnerNames[stealer.base])), random,
-          fill);
+  drawSix(tables::stealTable(stealer.lane, defence, runnerSpeed(situation.runnerNames[stealer.base])), random, fill);
   return fill;
 }
 
@@ -68,8 +65,7 @@ FaceFill battipe(const FaceSituation& situation, RandomSource& random) {
     fill = bant(situation, random);
   } else {
     fill = battingProcedureFor(situation.batter)(situation, random);
-    if (situation.pitch == text::wastePitch)
-      drawSix(lookup(tables::meatballTables, situation.batter), random, fill);
+    if (situation.pitch == text::wastePitch) drawSix(lookup(tables::meatballTables, situation.batter), random, fill);
   }
   if (situation.pitch == text::pickoffThrow) kensei(situation, random, fill);
   return fill;

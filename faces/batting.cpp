@@ -28,8 +28,7 @@ enum class General { first, second };
 
 // Under "積極的に" the own table for the pitch in the banner; under any other strategy the
 // general table, whose strike window narrows against a pitcher of poor control.
-FaceFill fillBatting(General general, tables::OwnTables own, const FaceSituation& situation,
-                     RandomSource& random) {
+FaceFill fillBatting(General general, tables::OwnTables own, const FaceSituation& situation, RandomSource& random) {
   FaceFill fill;
   if (situation.battingStrategy == 2) {
     drawSix(rowFor(own, situation.pitch).value, random, fill);
@@ -55,6 +54,7 @@ FaceFill ta(const FaceSituation& situation, RandomSource& random) {
   return fill;
 }
 
+// clang-format off
 FaceFill paturnone(const FaceSituation& s, RandomSource& r) { return fillBatting(General::first, tables::paturnoneTables, s, r); }
 FaceFill mika(const FaceSituation& s, RandomSource& r) { return fillBatting(General::first, tables::mikaTables, s, r); }
 FaceFill yamasita(const FaceSituation& s, RandomSource& r) { return fillBatting(General::first, tables::yamasitaTables, s, r); }
@@ -70,5 +70,6 @@ FaceFill hidepu(const FaceSituation& s, RandomSource& r) { return fillBatting(Ge
 FaceFill sinpei(const FaceSituation& s, RandomSource& r) { return fillBatting(General::second, tables::sinpeiTables, s, r); }
 FaceFill yuuko(const FaceSituation& s, RandomSource& r) { return fillBatting(General::second, tables::yuukoTables, s, r); }
 FaceFill kimutake(const FaceSituation& s, RandomSource& r) { return fillBatting(General::second, tables::kimutakeTables, s, r); }
+// clang-format on
 
 }  // namespace dorimba

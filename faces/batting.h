@@ -16,7 +16,7 @@ using BattingProcedure = FaceFill (*)(const FaceSituation&, RandomSource&);
 
 FaceFill paturnone(const FaceSituation& situation, RandomSource& random);  // じろう and any other name
 FaceFill ta(const FaceSituation& situation, RandomSource& random);
-FaceFill mika(const FaceSituation& situation, RandomSource& random);      // ミカ, なおみ
+FaceFill mika(const FaceSituation& situation, RandomSource& random);  // ミカ, なおみ
 FaceFill yamasita(const FaceSituation& situation, RandomSource& random);
 FaceFill hiromiti(const FaceSituation& situation, RandomSource& random);  // ひろみち, ガリベン
 FaceFill joji(const FaceSituation& situation, RandomSource& random);

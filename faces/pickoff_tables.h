@@ -10,12 +10,14 @@ namespace dorimba::tables {
 
 enum class PickoffClass { best, middle, worst };
 
+// clang-format off
 inline constexpr Row<PickoffClass> pickoffClasses[] = {
   {keys(name::masao, name::sinpei), PickoffClass::best},
   {keys(name::yuuki, name::ryou, name::kappe, name::takesi, name::gariben, name::yuuko), PickoffClass::middle},
   // だいすけ, キムタケ, ひでぷー, ジョージ, じろう, ひろみち, やました, ミカ, なおみ, たーちゃん
   {everyOther, PickoffClass::worst},
 };
+// clang-format on
 
 // Occupied bases as three flags: first, second, third.
 struct BaseFlags {
@@ -32,8 +34,8 @@ struct PickoffRow {
   Table worst;
 };
 
-using text::firstBaseOut, text::firstBaseSafe, text::secondBaseOut, text::secondBaseSafe,
-    text::thirdBaseOut, text::thirdBaseSafe;
+using text::firstBaseOut, text::firstBaseSafe, text::secondBaseOut, text::secondBaseSafe, text::thirdBaseOut,
+    text::thirdBaseSafe;
 
 // clang-format off
 // One runner: the out face, then the safe face.
@@ -80,9 +82,12 @@ constexpr Table pickoffTable(BaseFlags bases, PickoffClass c) {
   for (const PickoffRow& row : pickoffRows) {
     if (!(row.bases == bases)) continue;
     switch (c) {
-      case PickoffClass::best: return row.best;
-      case PickoffClass::middle: return row.middle;
-      case PickoffClass::worst: return row.worst;
+      case PickoffClass::best:
+        return row.best;
+      case PickoffClass::middle:
+        return row.middle;
+      case PickoffClass::worst:
+        return row.worst;
     }
   }
   return {};

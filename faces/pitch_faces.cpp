@@ -21,18 +21,24 @@ namespace {
 
 Table byCondition(const tables::PitchByCondition& row, Condition condition) {
   switch (condition) {
-    case Condition::tiring: return row.tiring;
-    case Condition::exhausted: return row.exhausted;
-    case Condition::fresh: break;
+    case Condition::tiring:
+      return row.tiring;
+    case Condition::exhausted:
+      return row.exhausted;
+    case Condition::fresh:
+      break;
   }
   return row.fresh;
 }
 
 Table watchTable(const tables::WatchByCondition& row, Condition condition, std::string_view batter) {
   switch (condition) {
-    case Condition::tiring: return row.tiring;
-    case Condition::exhausted: return row.exhausted;
-    case Condition::fresh: break;
+    case Condition::tiring:
+      return row.tiring;
+    case Condition::exhausted:
+      return row.exhausted;
+    case Condition::fresh:
+      break;
   }
   if (batter == name::ta && !row.freshAgainstTa.empty()) return row.freshAgainstTa;
   return row.fresh;
@@ -59,8 +65,7 @@ FaceFill tousyutipe(const FaceSituation& situation, RandomSource& random) {
       break;
     }
     default:
-      drawSix(watchTable(lookup(tables::watchPitches, situation.pitcher), condition, situation.batter),
-              random, fill);
+      drawSix(watchTable(lookup(tables::watchPitches, situation.pitcher), condition, situation.batter), random, fill);
       break;
   }
   return fill;

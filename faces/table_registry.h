@@ -31,39 +31,44 @@
 
 namespace dorimba {
 
+// Whose die a table fills.
+enum class TableUse { pitcher, batter };
+
 // A table's place: the list it belongs to, its row there and, where a row holds several, which.
 struct TableName {
   std::string_view list;
   int row = 0;
   std::string_view column;
+  TableUse use = TableUse::batter;
 };
 
 // Calls visit(TableName, Table) once for every table.
 template <class Visit>
 constexpr void forEachTable(Visit&& visit) {
   using namespace tables;
-  const auto rows = [&](std::string_view list, const auto& keyedRows) {
+  const auto rows = [&](std::string_view list, const auto& keyedRows, TableUse use = TableUse::batter) {
     int i = 0;
-    for (const auto& row : keyedRows) visit(TableName{list, i++, {}}, Table(row.value));
+    for (const auto& row : keyedRows) visit(TableName{list, i++, {}, use}, Table(row.value));
   };
 
   int i = 0;
   for (const auto& row : aggressivePitches) {
-    visit(TableName{"aggressivePitches", i, "fresh"}, row.value.fresh);
-    visit(TableName{"aggressivePitches", i, "tiring"}, row.value.tiring);
-    visit(TableName{"aggressivePitches", i++, "exhausted"}, row.value.exhausted);
+    visit(TableName{"aggressivePitches", i, "fresh", TableUse::pitcher}, row.value.fresh);
+    visit(TableName{"aggressivePitches", i, "tiring", TableUse::pitcher}, row.value.tiring);
+    visit(TableName{"aggressivePitches", i++, "exhausted", TableUse::pitcher}, row.value.exhausted);
   }
-  rows("conservePitches", conservePitches);
-  visit(TableName{"conserveTiring", 0, {}}, conserveTiring);
-  visit(TableName{"conserveExhausted", 0, {}}, conserveExhausted);
+  rows("conservePitches", conservePitches, TableUse::pitcher);
+  visit(TableName{"conserveTiring", 0, {}, TableUse::pitcher}, conserveTiring);
+  visit(TableName{"conserveExhausted", 0, {}, TableUse::pitcher}, conserveExhausted);
   i = 0;
   for (const auto& row : watchPitches) {
-    visit(TableName{"watchPitches", i, "fresh"}, row.value.fresh);
-    if (!row.value.freshAgainstTa.empty()) visit(TableName{"watchPitches", i, "freshAgainstTa"}, row.value.freshAgainstTa);
-    visit(TableName{"watchPitches", i, "tiring"}, row.value.tiring);
-    visit(TableName{"watchPitches", i++, "exhausted"}, row.value.exhausted);
+    visit(TableName{"watchPitches", i, "fresh", TableUse::pitcher}, row.value.fresh);
+    if (!row.value.freshAgainstTa.empty())
+      visit(TableName{"watchPitches", i, "freshAgainstTa", TableUse::pitcher}, row.value.freshAgainstTa);
+    visit(TableName{"watchPitches", i, "tiring", TableUse::pitcher}, row.value.tiring);
+    visit(TableName{"watchPitches", i++, "exhausted", TableUse::pitcher}, row.value.exhausted);
   }
-  visit(TableName{"againstTa", 0, {}}, againstTa);
+  visit(TableName{"againstTa", 0, {}, TableUse::pitcher}, againstTa);
 
   rows("meatballTables", meatballTables);
   visit(TableName{"firstGeneralNormal", 0, {}}, firstGeneralNormal);
@@ -127,13 +132,12 @@ constexpr bool everyKeyedListEndsWithDefaultRow() {
   return endsWithDefaultRow(aggressivePitches) && endsWithDefaultRow(conservePitches) &&
          endsWithDefaultRow(watchPitches) && endsWithDefaultRow(meatballTables) &&
          endsWithDefaultRow(battingProcedures) && endsWithDefaultRow(paturnoneTables) &&
-         endsWithDefaultRow(mikaTables) && endsWithDefaultRow(yamasitaTables) &&
-         endsWithDefaultRow(hiromitiTables) && endsWithDefaultRow(jojiTables) && endsWithDefaultRow(yukiTables) &&
-         endsWithDefaultRow(masaoTables) && endsWithDefaultRow(daisukeTables) && endsWithDefaultRow(kapeTables) &&
-         endsWithDefaultRow(takesiTables) && endsWithDefaultRow(ryouTables) && endsWithDefaultRow(hidepuTables) &&
-         endsWithDefaultRow(sinpeiTables) && endsWithDefaultRow(yuukoTables) &&
-         endsWithDefaultRow(kimutakeTables) && endsWithDefaultRow(safetyBunts) && endsWithDefaultRow(buntClasses) &&
-         endsWithDefaultRow(pickoffClasses);
+         endsWithDefaultRow(mikaTables) && endsWithDefaultRow(yamasitaTables) && endsWithDefaultRow(hiromitiTables) &&
+         endsWithDefaultRow(jojiTables) && endsWithDefaultRow(yukiTables) && endsWithDefaultRow(masaoTables) &&
+         endsWithDefaultRow(daisukeTables) && endsWithDefaultRow(kapeTables) && endsWithDefaultRow(takesiTables) &&
+         endsWithDefaultRow(ryouTables) && endsWithDefaultRow(hidepuTables) && endsWithDefaultRow(sinpeiTables) &&
+         endsWithDefaultRow(yuukoTables) && endsWithDefaultRow(kimutakeTables) && endsWithDefaultRow(safetyBunts) &&
+         endsWithDefaultRow(buntClasses) && endsWithDefaultRow(pickoffClasses);
 }
 
 }  // namespace dorimba

@@ -31,6 +31,10 @@ bool inAnyCell(const std::string& name, const std::array<std::string, 8>& cells,
   return false;
 }
 
+// The panel's portrait: the first seventeen names by exact text, any other caption the last
+// portrait, so a name the roster does not know still shows a face.
+int portraitForCaption(const std::string& caption) { return profileRowForCaption(caption); }
+
 }  // namespace
 
 int firstFreePlace(const std::array<std::string, 8>& used) {
@@ -399,6 +403,7 @@ void Formation::pressChangeOk() {
   }
   session_.cpPitcherSlot = static_cast<int>(pitchers.cpSlot);
   applyPlayerPitcher(*match_, session_, static_cast<int>(pitchers.playerSlot));
+  match_->playerPortrait = portraitForCaption(match_->playerPanel);
   for (int i = 0; i < 4; ++i) s_.playerUsed[i] = playerUsed[i];
   s_.closed = true;
   exits_.closeFormation();
@@ -425,6 +430,7 @@ void Formation::commitCpChange() {
   if (error.empty()) {
     session_.playerPitcherSlot = static_cast<int>(pitchers.playerSlot);
     applyCpPitcher(*match_, session_, static_cast<int>(pitchers.cpSlot));
+    match_->cpPortrait = portraitForCaption(match_->cpPanel);
     for (int i = 0; i < 4; ++i) s_.cpUsed[i] = cpUsed[i];
   } else {
     // Unrecorded, the change does not happen: the match goes on with its pitcher.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,14 +35,31 @@ class FormationExits {
   virtual void endProgram() = 0;
 };
 
-// Colours as 0xRRGGBB.
+// Exits given as three calls, for openers that need no class of their own.
+class FormationCallbacks final : public FormationExits {
+ public:
+  std::function<void()> onOpenMatch;
+  std::function<void()> onClose;
+  std::function<void()> onEnd;
+  void openMatch() override {
+    if (onOpenMatch) onOpenMatch();
+  }
+  void closeFormation() override {
+    if (onClose) onClose();
+  }
+  void endProgram() override {
+    if (onEnd) onEnd();
+  }
+};
+
+// Colours as the layouts write them, &H00BBGGRR&.
 namespace formation_colour {
-inline constexpr std::uint32_t background = 0x008000;
-inline constexpr std::uint32_t teamBox = 0x80FFFF;
-inline constexpr std::uint32_t prompt = 0xFFFF80;
-inline constexpr std::uint32_t card = 0xFFFF80;
-inline constexpr std::uint32_t nameNormal = 0xFFFFFF;
-inline constexpr std::uint32_t nameHighlight = 0xFFFF00;
+inline constexpr std::uint32_t background = 0x008000;  // dark green
+inline constexpr std::uint32_t teamBox = 0xFFFF80;     // light cyan
+inline constexpr std::uint32_t prompt = 0x80FFFF;      // light yellow
+inline constexpr std::uint32_t card = 0x80FFFF;
+inline constexpr std::uint32_t nameNormal = 0xFFFFFF;     // white
+inline constexpr std::uint32_t nameHighlight = 0x00FFFF;  // yellow
 }  // namespace formation_colour
 
 // A name label's look. Highlighted means exactly size 12 in yellow, nothing else.

@@ -5,6 +5,19 @@
 // match through one PlayContext, which is what the match window's rules own.
 //
 // Draws are made in the game's own order, also where a later draw overwrites an earlier one.
+//
+// How the match window's steps drive them:
+// - rest point: the window forwards the strategy clicks (clickBattingStrategy,
+//   clickFieldingStrategy, clickPitcherChange); an accepted click starts the roll timer
+//   (timers.roll, a batting click) or the gauge (timers.gauge, a fielding click).
+// - while timers.gauge is on: gaugeStep on every tick of a fast timer; pressDie on a die button.
+// - roll timer's fourth tick: top half, rollPhase 0: cpintiki, then battipe after the pitch is
+//   in the banner; bottom half, rollPhase 0: intiki, then battipe; rollPhase 1: intiki (top)
+//   or cpintiki (bottom), the face into the banner, dagekihantei. Then, unless
+//   timers.gameOver, at three outs endsAtThirdOut before changing sides.
+// - change of sides: halfInningRuns 0, then kaihantei; the rest steps and the change of sides
+//   call resetFaces and tairyokuhantei; while state.cpPitcherChangePending the next rest step
+//   waits for the formation side's applyCpPitcher.
 
 #include <string_view>
 

@@ -22,5 +22,19 @@ build_dir=$1; shift
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-cmake --build "$build_dir" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || true
-test "${PIPESTATUS[0]}" -eq 0
+
+# As many compilers as the free memory holds (about 700 MB each), so a busy machine does not
+# kill one half way; a build that still fails is tried once more with one compiler.
+available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || echo 0)
+jobs=$(( available_mb / 700 ))
+[ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+[ "$jobs" -lt 1 ] && jobs=1
+if ! output=$(cmake --build "$build_dir" -j "$jobs" -- --quiet 2>&1); then
+  if ! output=$(cmake --build "$build_dir" -j 1 -- --quiet 2>&1); then
+    printf '%s\n' "$output" >&2
+    echo "setup.sh: the build in $build_dir failed" >&2
+    exit 1
+  fi
+fi
+# Only what matters: warnings and such, not the notes of a re-run of cmake or an idle ninja.
+printf '%s\n' "$output" | grep -v -e '^ninja: no work to do' -e '^-- ' -e '^$' || true

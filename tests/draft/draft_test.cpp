@@ -17,6 +17,7 @@
 #include "common/record.h"
 #include "common/session.h"
 #include "common/texts.h"
+#include "tests/support/temp_dir.h"
 
 namespace dorimba {
 namespace {
@@ -27,19 +28,10 @@ using Names = std::vector<std::string_view>;
 // A fresh, empty data folder per test.
 class TempFolder {
  public:
-  TempFolder() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = std::string("dorimba_draft_") + test->test_suite_name() + "_" + test->name();
-    std::replace(leaf.begin(), leaf.end(), '/', '_');
-    path_ = fs::temp_directory_path() / leaf;
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return dir_.path(); }
 
  private:
-  fs::path path_;
+  testing_support::TempDir dir_;
 };
 
 std::string readBytes(const fs::path& p) {

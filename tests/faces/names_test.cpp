@@ -81,8 +81,7 @@ TEST_P(EveryName, FindsItsRowInEveryKeyedLookup) {
   EXPECT_EQ(lookup(watchPitches, r.name).fresh.data(), r.watch == first ? watchMasaoFresh : watchOtherFresh)
       << "watch pitch row";
   EXPECT_EQ(battingProcedureFor(r.name), r.procedure) << "batting procedure";
-  EXPECT_TRUE(lookup(meatballTables, r.name) == (r.meatball == weak ? meatballWeak : meatballStrong))
-      << "meatball row";
+  EXPECT_TRUE(lookup(meatballTables, r.name) == (r.meatball == weak ? meatballWeak : meatballStrong)) << "meatball row";
   EXPECT_EQ(safetyBuntChance(r.name), r.safetyBuntChance);
   EXPECT_EQ(buntClass(r.name), r.bunt);
   EXPECT_EQ(runnerSpeed(r.name), r.speed);

@@ -77,8 +77,8 @@ TEST(OutcomeTables, FaceSetsOfTheFamilies) {
       EXPECT_NE(b.face, "けんせい球");
     }
   for (const auto& row : tables::watchPitches) collect(row.value.fresh);
-  EXPECT_EQ(pitches, (std::set<std::string>{"直球", "直球（速球）", "カーブ", "シュート", "フォーク", "ぼう球",
-                                             "けんせい球"}));
+  EXPECT_EQ(pitches,
+            (std::set<std::string>{"直球", "直球（速球）", "カーブ", "シュート", "フォーク", "ぼう球", "けんせい球"}));
 
   // No batting table holds both strike texts.
   forEachTable([&](const TableName& name, Table table) {

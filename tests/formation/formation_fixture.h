@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +15,7 @@
 #include "common/roster.h"
 #include "formation/formation.h"
 #include "tests/support/play_doubles.h"
+#include "tests/support/temp_dir.h"
 
 namespace dorimba::testing {
 
@@ -38,15 +35,7 @@ inline std::string quoted(const std::vector<std::string>& texts) {
 
 class FormationFixture : public ::testing::Test {
  protected:
-  FormationFixture() {
-    static int counter = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("dorimba_formation_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    folder = std::make_unique<DataFolder>(dir_);
-  }
-  ~FormationFixture() override { std::filesystem::remove_all(dir_); }
+  FormationFixture() : dir_(temp_.path()), folder(std::make_unique<DataFolder>(dir_)) {}
 
   // The league as the draft leaves it: the roster's first nine for the player, the last nine
   // for the CP; the player's totals 10+i hits, 20+i at-bats, 30+i RBI, 40+i home runs by slot.
@@ -77,9 +66,8 @@ class FormationFixture : public ::testing::Test {
   // The file's bytes read back as UTF-8 (the code page's conversion is one to one for the
   // game's texts), so that a mismatch prints readably; CR LF included.
   std::string fileText(std::string_view name) const {
-    std::ifstream in(dir_ / std::string(name), std::ios::binary);
-    if (!in) return "<missing>";
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = temp_.bytesOf(name);
+    if (bytes == "<missing>") return bytes;
     const auto text = fromCp932(bytes);
     return text ? *text : "<not cp932>";
   }
@@ -100,6 +88,7 @@ class FormationFixture : public ::testing::Test {
   }
   const FormationState& st() const { return formation->state(); }
 
+  testing_support::TempDir temp_;
   std::filesystem::path dir_;
   std::unique_ptr<DataFolder> folder;
   Session session;

@@ -236,6 +236,7 @@ class PracticeChange : public FormationFixture {
 TEST_F(PracticeChange, CpThirdChangeTakesTheLastPlaceInThePracticeFiles) {
   put(file::practiceUsedPitchers, UsedPitchersRecord{{rn(2), "", "", ""}, {rn(9), rn(10), rn(11), ""}});
   session.cpPitcherChangeCount = 2;
+  session.cpPitcherFatigue = 64;
   random.push(9, 1);  // じろう pitched in this match
   random.push(9, 8);  // たーちゃん
   Formation& f = open(FormationMode::cpPitcherChange, GameMode::practice);
@@ -244,11 +245,26 @@ TEST_F(PracticeChange, CpThirdChangeTakesTheLastPlaceInThePracticeFiles) {
   clock.advance(2'000);
   f.tick();
   EXPECT_EQ(session.cpPitcherChangeCount, 3);
+  EXPECT_EQ(session.cpPitcherFatigue, 0);
   EXPECT_EQ(fileText(file::practicePitchers), "17,2\r\n");
   EXPECT_EQ(fileText(file::practiceUsedPitchers), quoted({rn(2), "", "", "", rn(9), rn(10), rn(11), rn(17)}));
   EXPECT_EQ(match.cpPanel, rn(17));
   EXPECT_EQ(match.cpPortrait, 17);
   EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"rhensei.dzm", "rpitya.dzm", "rpyouin.dzm"}));
+}
+
+TEST_F(PracticeChange, ANameOutsideTheRosterShowsTheLastPortrait) {
+  LineupRecord lineup = *folder->read<LineupRecord>(file::practiceLineup);
+  lineup.cp[5] = "ポチ";
+  put(file::practiceLineup, lineup);
+  match.cpLineup[5] = "ポチ";  // the match read the same line-up
+  put(file::practiceUsedPitchers, UsedPitchersRecord{{rn(2), "", "", ""}, {rn(11), "", "", ""}});
+  random.push(9, 5);
+  Formation& f = open(FormationMode::cpPitcherChange, GameMode::practice);
+  clock.advance(2'000);
+  f.tick();
+  EXPECT_EQ(match.cpPanel, "ポチ");
+  EXPECT_EQ(match.cpPortrait, 17);
 }
 
 TEST_F(PracticeChange, PlayerChangeBarsOnlyThisMatchsPitchers) {

@@ -91,7 +91,7 @@ TEST_P(AtBat, AppliesTheFace) {
 const auto rowName = [](const auto& row) { return std::string(row.param.name); };
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Grounders, AtBat, ::testing::Values(
+const Row kGroundersRows[] = {
     Row{.name = "b111_none_out_home_double_play", .bases = "111", .face = text::infieldGrounder,
         .runners = ".12", .outsAfter = 2, .banner = text::homeDoublePlay, .atBats = 1, .advances = true},
     Row{.name = "b101_double_play_runner_on_third_stays", .bases = "101", .outs = 1, .face = text::infieldGrounder,
@@ -107,10 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Grounders, AtBat, ::testing::Values(
     Row{.name = "b111_two_outs_third_out_no_run", .bases = "111", .outs = 2, .face = text::infieldGrounder,
         .runners = "123", .outsAfter = 3, .atBats = 1, .advances = true},
     Row{.name = "b000_bottom_half", .bottom = true, .face = text::infieldGrounder,
-        .runners = "...", .outsAfter = 1, .atBats = 1, .advances = true}),
+        .runners = "...", .outsAfter = 1, .atBats = 1, .advances = true}};
+INSTANTIATE_TEST_SUITE_P(Grounders, AtBat, ::testing::ValuesIn(kGroundersRows),
     rowName);
 
-INSTANTIATE_TEST_SUITE_P(Flies, AtBat, ::testing::Values(
+const Row kFliesRows[] = {
     Row{.name = "infield_fly_runners_stay", .bases = "110", .strikes = 1, .face = text::infieldFly,
         .runners = "12.", .outsAfter = 1, .atBats = 1, .advances = true},
     Row{.name = "outfield_fly_tag_up", .bases = "001", .face = text::outfieldFly,
@@ -130,10 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Flies, AtBat, ::testing::Values(
     Row{.name = "bunt_pop_up_b011_runner_on_third_out", .bases = "011", .strategy = BattingStrategy::bunt, .face = text::infieldFly,
         .runners = "..2", .outsAfter = 2, .banner = text::buntPopUpDoublePlay, .atBats = 1, .advances = true},
     Row{.name = "bunt_pop_up_as_third_out_is_plain", .bases = "100", .outs = 2, .strategy = BattingStrategy::bunt, .face = text::infieldFly,
-        .runners = "1..", .outsAfter = 3, .atBats = 1, .advances = true}),
+        .runners = "1..", .outsAfter = 3, .atBats = 1, .advances = true}};
+INSTANTIATE_TEST_SUITE_P(Flies, AtBat, ::testing::ValuesIn(kFliesRows),
     rowName);
 
-INSTANTIATE_TEST_SUITE_P(StrikesAndBalls, AtBat, ::testing::Values(
+const Row kStrikesAndBallsRows[] = {
     Row{.name = "strike", .strikes = 1, .face = text::strike, .strikesAfter = 2},
     Row{.name = "third_swinging_strike", .bases = "100", .strikes = 2, .balls = 3, .face = text::swingAndMiss,
         .runners = "1..", .outsAfter = 1, .banner = text::strikeout, .atBats = 1, .advances = true},
@@ -147,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(StrikesAndBalls, AtBat, ::testing::Values(
     Row{.name = "cry_b111", .bases = "111", .strikes = 2, .face = text::cry,
         .runners = "B12", .runs = 1, .banner = text::dontMakeHimCry, .advances = true},
     Row{.name = "cry_b000", .face = text::cry,
-        .runners = "B..", .banner = text::dontMakeHimCry, .advances = true}),
+        .runners = "B..", .banner = text::dontMakeHimCry, .advances = true}};
+INSTANTIATE_TEST_SUITE_P(StrikesAndBalls, AtBat, ::testing::ValuesIn(kStrikesAndBallsRows),
     rowName);
 
-INSTANTIATE_TEST_SUITE_P(Hits, AtBat, ::testing::Values(
+const Row kHitsRows[] = {
     Row{.name = "single_b000", .face = text::hit, .runners = "B..", .atBats = 1, .hits = 1, .advances = true},
     Row{.name = "single_b010", .bases = "010", .face = text::hit, .runners = "B.2", .atBats = 1, .hits = 1, .advances = true},
     Row{.name = "single_b101", .bases = "101", .face = text::hit, .runners = "B1.", .runs = 1, .atBats = 1, .hits = 1, .rbi = 1, .advances = true},
@@ -162,10 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Hits, AtBat, ::testing::Values(
     Row{.name = "triple_b110", .bases = "110", .face = text::threeBaseHit, .runners = "..B", .runs = 2, .atBats = 1, .hits = 1, .rbi = 2, .advances = true},
     Row{.name = "home_run_b000", .face = text::homeRun, .runs = 1, .atBats = 1, .hits = 1, .rbi = 1, .homeRuns = 1, .advances = true},
     Row{.name = "home_run_b111", .bases = "111", .face = text::homeRun, .runs = 4, .atBats = 1, .hits = 1, .rbi = 4, .homeRuns = 1, .advances = true},
-    Row{.name = "home_run_bottom_b101", .bases = "101", .bottom = true, .face = text::homeRun, .runs = 3, .atBats = 1, .hits = 1, .rbi = 3, .homeRuns = 1, .advances = true}),
+    Row{.name = "home_run_bottom_b101", .bases = "101", .bottom = true, .face = text::homeRun, .runs = 3, .atBats = 1, .hits = 1, .rbi = 3, .homeRuns = 1, .advances = true}};
+INSTANTIATE_TEST_SUITE_P(Hits, AtBat, ::testing::ValuesIn(kHitsRows),
     rowName);
 
-INSTANTIATE_TEST_SUITE_P(Bunts, AtBat, ::testing::Values(
+const Row kBuntsRows[] = {
     Row{.name = "safety_bunt_b000", .strategy = BattingStrategy::bunt, .face = text::buntSuccess,
         .runners = "B..", .banner = text::safetyBuntNoRunners, .atBats = 1, .hits = 1, .advances = true},
     Row{.name = "squeeze_b001_one_out", .bases = "001", .outs = 1, .strategy = BattingStrategy::bunt, .face = text::buntSuccess,
@@ -199,10 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Bunts, AtBat, ::testing::Values(
     Row{.name = "missed_bunt_third_strike_double_play", .bases = "111", .strikes = 2, .strategy = BattingStrategy::bunt, .face = text::buntMissed,
         .runners = ".12", .outsAfter = 2, .banner = text::strikeoutDoublePlay, .atBats = 1, .advances = true},
     Row{.name = "missed_bunt_third_strike_third_out", .bases = "011", .outs = 2, .strikes = 2, .strategy = BattingStrategy::bunt, .face = text::buntMissed,
-        .runners = "..2", .outsAfter = 3, .banner = text::strikeout, .atBats = 1, .advances = true}),
+        .runners = "..2", .outsAfter = 3, .banner = text::strikeout, .atBats = 1, .advances = true}};
+INSTANTIATE_TEST_SUITE_P(Bunts, AtBat, ::testing::ValuesIn(kBuntsRows),
     rowName);
 
-INSTANTIATE_TEST_SUITE_P(Steals, AtBat, ::testing::Values(
+const Row kStealsRows[] = {
     Row{.name = "strike_steal_b100", .bases = "100", .strategy = BattingStrategy::steal, .face = text::strikeStealSafe,
         .runners = ".1.", .strikesAfter = 1, .banner = text::bannerStrikeStealSafe},
     Row{.name = "strike_double_steal_b110", .bases = "110", .strategy = BattingStrategy::steal, .face = text::strikeStealSafe,
@@ -234,17 +239,19 @@ INSTANTIATE_TEST_SUITE_P(Steals, AtBat, ::testing::Values(
     Row{.name = "ball_caught_b101_third_stays", .bases = "101", .strategy = BattingStrategy::steal, .face = text::ballStealOut,
         .runners = "..3", .outsAfter = 1, .ballsAfter = 1, .banner = text::bannerBallStealOut},
     Row{.name = "ball_caught_double_steal_b110", .bases = "110", .strategy = BattingStrategy::steal, .face = text::ballStealOut,
-        .runners = ".1.", .outsAfter = 1, .ballsAfter = 1, .banner = text::bannerBallStealOut}),
+        .runners = ".1.", .outsAfter = 1, .ballsAfter = 1, .banner = text::bannerBallStealOut}};
+INSTANTIATE_TEST_SUITE_P(Steals, AtBat, ::testing::ValuesIn(kStealsRows),
     rowName);
 
-INSTANTIATE_TEST_SUITE_P(Pickoffs, AtBat, ::testing::Values(
+const Row kPickoffsRows[] = {
     Row{.name = "out_at_first_keeps_the_count", .bases = "100", .strikes = 2, .balls = 1, .face = text::firstBaseOut,
         .runners = "...", .outsAfter = 1, .strikesAfter = 2, .ballsAfter = 1},
     Row{.name = "out_at_third_third_out", .bases = "011", .outs = 2, .face = text::thirdBaseOut,
         .runners = ".2.", .outsAfter = 3},
     Row{.name = "out_at_second", .bases = "110", .face = text::secondBaseOut, .runners = "1..", .outsAfter = 1},
     Row{.name = "safe_at_second_changes_nothing", .bases = "010", .balls = 2, .face = text::secondBaseSafe,
-        .runners = ".2.", .ballsAfter = 2}),
+        .runners = ".2.", .ballsAfter = 2}};
+INSTANTIATE_TEST_SUITE_P(Pickoffs, AtBat, ::testing::ValuesIn(kPickoffsRows),
     rowName);
 // clang-format on
 

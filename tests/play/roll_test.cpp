@@ -133,7 +133,7 @@ constexpr RequestRule flat{true, 0};
 constexpr RequestRule k(int m) { return {false, m}; }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Multipliers, PlayerRoll, ::testing::Values(
+const RuleRow kMultipliersRows[] = {
     RuleRow{.name = "masao_batting_runner_on_third_flat", .bases = "001", .character = name::masao, .rule = flat},
     RuleRow{.name = "masao_batting_runner_on_first", .bases = "100", .character = name::masao, .rule = k(2)},
     RuleRow{.name = "kappe_batting_scoring", .bases = "010", .character = name::kappe, .rule = k(4)},
@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Multipliers, PlayerRoll, ::testing::Values(
     RuleRow{.name = "steal_b110_fast_on_second", .strategy = BattingStrategy::steal, .bases = "110", .runners = {name::masao, name::daisuke}, .character = name::kappe, .rule = k(7)},
     RuleRow{.name = "steal_b110_normal_on_second", .strategy = BattingStrategy::steal, .bases = "110", .runners = {name::daisuke, name::ryou}, .character = name::kappe, .rule = k(4)},
     RuleRow{.name = "steal_of_home_alone", .strategy = BattingStrategy::steal, .bases = "001", .runners = {"", "", name::daisuke}, .character = name::kappe, .rule = k(1)},
-    RuleRow{.name = "steal_bases_loaded", .strategy = BattingStrategy::steal, .bases = "111", .runners = {name::daisuke, name::daisuke, name::daisuke}, .character = name::kappe, .rule = k(1)}),
+    RuleRow{.name = "steal_bases_loaded", .strategy = BattingStrategy::steal, .bases = "111", .runners = {name::daisuke, name::daisuke, name::daisuke}, .character = name::kappe, .rule = k(1)}};
+INSTANTIATE_TEST_SUITE_P(Multipliers, PlayerRoll, ::testing::ValuesIn(kMultipliersRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -188,7 +189,7 @@ TEST_P(CpBestFace, AGrantedRequestTakesTheBestFace) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Scan, CpBestFace, ::testing::Values(
+const BestFaceRow kScanRows[] = {
     BestFaceRow{"double_beats_a_later_single", BattingStrategy::aggressive,
                 {text::twoBaseHit, text::ball, text::ball, text::ball, text::ball, text::hit}, 0},
     BestFaceRow{"last_of_two_home_runs", BattingStrategy::careful,
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Scan, CpBestFace, ::testing::Values(
     BestFaceRow{"last_strike_steal", BattingStrategy::steal,
                 {text::strikeStealOut, text::strikeStealSafe, text::strikeStealSafe, text::ballStealOut, text::ballStealOut, text::ballStealOut}, 2},
     BestFaceRow{"nothing_listed_keeps_the_uniform_face", BattingStrategy::aggressive,
-                {text::ball, text::strike, text::cry, text::infieldFly, text::outfieldFly, text::infieldGrounder}, 1}),
+                {text::ball, text::strike, text::cry, text::infieldFly, text::outfieldFly, text::infieldGrounder}, 1}};
+INSTANTIATE_TEST_SUITE_P(Scan, CpBestFace, ::testing::ValuesIn(kScanRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

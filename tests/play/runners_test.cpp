@@ -66,7 +66,7 @@ TEST_P(RunnerMoves, ByBaseState) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Walks, RunnerMoves, ::testing::Values(
+const MoveRow kWalksRows[] = {
     MoveRow{"b000", Proc::walk, "000", "B.."},
     MoveRow{"b100", Proc::walk, "100", "B1."},
     MoveRow{"b010", Proc::walk, "010", "B2."},
@@ -74,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Walks, RunnerMoves, ::testing::Values(
     MoveRow{"b110", Proc::walk, "110", "B12"},
     MoveRow{"b101", Proc::walk, "101", "B13"},
     MoveRow{"b011", Proc::walk, "011", "B23"},
-    MoveRow{"b111", Proc::walk, "111", "B12", 1}),
+    MoveRow{"b111", Proc::walk, "111", "B12", 1}};
+INSTANTIATE_TEST_SUITE_P(Walks, RunnerMoves, ::testing::ValuesIn(kWalksRows),
     [](const auto& row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(MissedBunts, RunnerMoves, ::testing::Values(
+const MoveRow kMissedBuntsRows[] = {
     MoveRow{"b000_no_out", Proc::missedBunt, "000", "...", 0, 0},
     MoveRow{"b100", Proc::missedBunt, "100", "...", 0, 1},
     MoveRow{"b010", Proc::missedBunt, "010", "...", 0, 1},
@@ -85,20 +86,22 @@ INSTANTIATE_TEST_SUITE_P(MissedBunts, RunnerMoves, ::testing::Values(
     MoveRow{"b110", Proc::missedBunt, "110", ".1.", 0, 1},
     MoveRow{"b101", Proc::missedBunt, "101", ".1.", 0, 1},
     MoveRow{"b011", Proc::missedBunt, "011", "..2", 0, 1},
-    MoveRow{"b111", Proc::missedBunt, "111", ".12", 0, 1}),
+    MoveRow{"b111", Proc::missedBunt, "111", ".12", 0, 1}};
+INSTANTIATE_TEST_SUITE_P(MissedBunts, RunnerMoves, ::testing::ValuesIn(kMissedBuntsRows),
     [](const auto& row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Sacrifices, RunnerMoves, ::testing::Values(
+const MoveRow kSacrificesRows[] = {
     MoveRow{"b100", Proc::sacrifice, "100", ".1."},
     MoveRow{"b010", Proc::sacrifice, "010", "..2"},
     MoveRow{"b001", Proc::sacrifice, "001", "...", 1},
     MoveRow{"b110", Proc::sacrifice, "110", ".12"},
     MoveRow{"b101", Proc::sacrifice, "101", ".1.", 1},
     MoveRow{"b011", Proc::sacrifice, "011", "..2", 1},
-    MoveRow{"b111", Proc::sacrifice, "111", ".12", 1}),
+    MoveRow{"b111", Proc::sacrifice, "111", ".12", 1}};
+INSTANTIATE_TEST_SUITE_P(Sacrifices, RunnerMoves, ::testing::ValuesIn(kSacrificesRows),
     [](const auto& row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(FailedBunts, RunnerMoves, ::testing::Values(
+const MoveRow kFailedBuntsRows[] = {
     MoveRow{"b000", Proc::failedBunt, "000", "...", 0, 0, 0, text::safetyBuntFailed},
     MoveRow{"b100", Proc::failedBunt, "100", "B.."},
     MoveRow{"b010", Proc::failedBunt, "010", "B.."},
@@ -106,10 +109,11 @@ INSTANTIATE_TEST_SUITE_P(FailedBunts, RunnerMoves, ::testing::Values(
     MoveRow{"b110", Proc::failedBunt, "110", "B1."},
     MoveRow{"b101", Proc::failedBunt, "101", "B1.", 0, 0, 0, text::squeezeFailed},
     MoveRow{"b011", Proc::failedBunt, "011", "B.2", 0, 0, 0, text::squeezeFailed},
-    MoveRow{"b111", Proc::failedBunt, "111", "B12", 0, 0, 0, text::squeezeFailed}),
+    MoveRow{"b111", Proc::failedBunt, "111", "B12", 0, 0, 0, text::squeezeFailed}};
+INSTANTIATE_TEST_SUITE_P(FailedBunts, RunnerMoves, ::testing::ValuesIn(kFailedBuntsRows),
     [](const auto& row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Hits, RunnerMoves, ::testing::Values(
+const MoveRow kHitsRows[] = {
     MoveRow{"single_b000", Proc::single, "000", "B.."},
     MoveRow{"single_b100", Proc::single, "100", "B1."},
     MoveRow{"single_b010", Proc::single, "010", "B.2"},
@@ -133,10 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Hits, RunnerMoves, ::testing::Values(
     MoveRow{"home_run_b000", Proc::homeRun, "000", "...", 1, 0, 1},
     MoveRow{"home_run_b010", Proc::homeRun, "010", "...", 2, 0, 2},
     MoveRow{"home_run_b110", Proc::homeRun, "110", "...", 3, 0, 3},
-    MoveRow{"home_run_b111", Proc::homeRun, "111", "...", 4, 0, 4}),
+    MoveRow{"home_run_b111", Proc::homeRun, "111", "...", 4, 0, 4}};
+INSTANTIATE_TEST_SUITE_P(Hits, RunnerMoves, ::testing::ValuesIn(kHitsRows),
     [](const auto& row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Steals, RunnerMoves, ::testing::Values(
+const MoveRow kStealsRows[] = {
     MoveRow{"safe_b100", Proc::stealSafe, "100", ".1."},
     MoveRow{"safe_b010", Proc::stealSafe, "010", "..2"},
     MoveRow{"safe_b001_home", Proc::stealSafe, "001", "...", 1, 0, 0, text::homeSteal},
@@ -150,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Steals, RunnerMoves, ::testing::Values(
     MoveRow{"out_b110", Proc::stealOut, "110", ".1."},
     MoveRow{"out_b101", Proc::stealOut, "101", "..3"},
     MoveRow{"out_b011", Proc::stealOut, "011", "..2"},
-    MoveRow{"out_b111", Proc::stealOut, "111", ".12"}),
+    MoveRow{"out_b111", Proc::stealOut, "111", ".12"}};
+INSTANTIATE_TEST_SUITE_P(Steals, RunnerMoves, ::testing::ValuesIn(kStealsRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

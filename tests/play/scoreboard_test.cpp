@@ -99,13 +99,14 @@ TEST_P(ThirdOut, EndsTheMatchOrNot) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Ninth, ThirdOut, ::testing::Values(
+const EndRow kNinthRows[] = {
     EndRow{"top_ninth_cp_ahead", 17, "9", "10", true, true},
     EndRow{"top_ninth_level", 17, "3", "3", false, false},
     EndRow{"top_ninth_player_ahead", 17, "4", "3", false, false},
     EndRow{"bottom_ninth_player_ahead", 18, "4", "3", true, false},
     EndRow{"bottom_ninth_level_is_a_draw", 18, "3", "3", true, false},
-    EndRow{"top_eighth_cp_ahead_goes_on", 15, "0", "5", false, false}),
+    EndRow{"top_eighth_cp_ahead_goes_on", 15, "0", "5", false, false}};
+INSTANTIATE_TEST_SUITE_P(Ninth, ThirdOut, ::testing::ValuesIn(kNinthRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -37,7 +37,7 @@ TEST_P(Condition, FollowsThePitchersThresholds) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Thresholds, Condition, ::testing::Values(
+const ThresholdRow kThresholdsRows[] = {
     ThresholdRow{"masao_20", name::masao, 20, text::conditionFresh},
     ThresholdRow{"masao_30", name::masao, 30, text::conditionTiring},
     ThresholdRow{"masao_31", name::masao, 31, text::conditionExhausted},
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Condition, ::testing::Values(
     ThresholdRow{"sinpei_81", name::sinpei, 81, text::conditionExhausted},
     ThresholdRow{"yuuki_35", name::yuuki, 35, text::conditionFresh},
     ThresholdRow{"yuuki_36", name::yuuki, 36, text::conditionTiring},
-    ThresholdRow{"naomi_51", name::naomi, 51, text::conditionExhausted}),
+    ThresholdRow{"naomi_51", name::naomi, 51, text::conditionExhausted}};
+INSTANTIATE_TEST_SUITE_P(Thresholds, Condition, ::testing::ValuesIn(kThresholdsRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -63,7 +63,7 @@ TEST_P(StrategyClick, AcceptsOrRefusesWithANotice) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Buttons, StrategyClick, ::testing::Values(
+const ClickRow kButtonsRows[] = {
     ClickRow{.name = "careful", .strategy = 1},
     ClickRow{.name = "aggressive_ta", .strategy = 2, .batter = name::ta},
     ClickRow{.name = "bunt", .strategy = 3, .bases = "100"},
@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, StrategyClick, ::testing::Values(
     ClickRow{.name = "fielding_aggressive", .fielding = true, .strategy = 1},
     ClickRow{.name = "fielding_conserve", .fielding = true, .strategy = 2},
     ClickRow{.name = "watch_runners", .fielding = true, .strategy = 3, .bases = "010"},
-    ClickRow{.name = "watch_runners_refused_on_empty_bases", .fielding = true, .strategy = 3, .notice = text::noRunners}),
+    ClickRow{.name = "watch_runners_refused_on_empty_bases", .fielding = true, .strategy = 3, .notice = text::noRunners}};
+INSTANTIATE_TEST_SUITE_P(Buttons, StrategyClick, ::testing::ValuesIn(kButtonsRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -82,6 +83,7 @@ TEST(Sakusen, TheCpDrawsItsFieldingBeforeItsPitcherFaces) {
     PlayFixture f;
     f.setBases(bases);
     f.state.battingPanelVisible = true;
+    f.state.battingButtonsLit[1] = true;  // the button under the pointer at the click
     f.faces.drawPerFace = true;
     const int n = bases == std::string_view("000") ? 2 : 3;
     f.random.push(n, n - 1);
@@ -95,6 +97,7 @@ TEST(Sakusen, TheCpDrawsItsFieldingBeforeItsPitcherFaces) {
     EXPECT_FALSE(f.state.timers.gauge);
     EXPECT_EQ(f.state.banner, text::pitcherThrew);
     EXPECT_TRUE(f.state.bannerVisible);
+    EXPECT_EQ(f.state.battingButtonsLit, (std::array<bool, 4>{})) << "the buttons are back to normal";
     EXPECT_TRUE(f.random.exhausted());
   }
 }
@@ -174,7 +177,7 @@ TEST_P(CpStrategy, Decides) {
 
 using B = BattingStrategy;
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, CpStrategy, ::testing::Values(
+const CpRow kTableRows[] = {
     CpRow{.name = "empty_bases_never_steal", .draws = {{100, 9}}, .strategy = B::careful},
     CpRow{.name = "kappe_on_first_steals_below_80", .bases = "100", .runners = {name::kappe}, .draws = {{100, 79}}, .strategy = B::steal},
     CpRow{.name = "kappe_on_first_stays_at_80", .bases = "100", .runners = {name::kappe}, .draws = {{100, 80}, {100, 10}}, .strategy = B::aggressive},
@@ -192,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CpStrategy, ::testing::Values(
     CpRow{.name = "kappe_bunts_from_85", .batter = name::kappe, .draws = {{100, 85}}, .strategy = B::bunt},
     CpRow{.name = "hiromiti_with_runner_bunts_from_10", .bases = "010", .batter = name::hiromiti, .outs = 1, .draws = {{100, 99}, {100, 10}}, .strategy = B::bunt},
     CpRow{.name = "hiromiti_with_two_outs_plays_general", .bases = "010", .batter = name::hiromiti, .outs = 2, .draws = {{100, 99}, {100, 10}}, .strategy = B::aggressive},
-    CpRow{.name = "hiromiti_empty_bases_plays_general", .batter = name::hiromiti, .draws = {{100, 9}}, .strategy = B::careful}),
+    CpRow{.name = "hiromiti_empty_bases_plays_general", .batter = name::hiromiti, .draws = {{100, 9}}, .strategy = B::careful}};
+INSTANTIATE_TEST_SUITE_P(Table, CpStrategy, ::testing::ValuesIn(kTableRows),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -1,113 +1,114 @@
 #include "tests/support/match_driver.h"
 
+#include <gtest/gtest.h>
+
+#include "common/texts.h"
+#include "play/pitcher_change.h"
+
 namespace dorimba::testing {
 
-MatchDriver::MatchDriver(MatchMachine& machine, FakeClock& clock, int gaugeIntervalMs, int periodSlackMs)
-    : machine_(machine), clock_(clock), gaugeIntervalMs_(gaugeIntervalMs), slackMs_(periodSlackMs) {}
+MatchDriver::MatchDriver(FaceSource& faces, std::uint64_t seed)
+    : random_(seed), p_{s_, session_, random_, messages_, clock_, faces, changer_} {}
 
-bool MatchDriver::enabled(Timer t) const {
-  const MatchTimers& timers = machine_.state().timers;
-  switch (t) {
-    case intro:
-      return timers.intro;
-    case roll:
-      return timers.roll;
-    case pause:
-      return timers.pause;
-    case sideChange:
-      return timers.sideChange;
-    case gameOver:
-      return timers.gameOver;
-    case kTimers:
-      break;
-  }
-  return false;
+void MatchDriver::checkNow(const char* where) {
+  std::string why;
+  if (!isConsistent(s_, &why)) ADD_FAILURE() << where << ": " << why;
+  if (check) check(s_, where);
 }
 
-int MatchDriver::interval(Timer t) const {
-  switch (t) {
-    case intro:
-      return kIntroIntervalMs + slackMs_;
-    case roll:
-      return kRollIntervalMs + slackMs_;
-    case pause:
-      return kPauseIntervalMs + slackMs_;
-    case sideChange:
-      return kSideChangeIntervalMs + slackMs_;
-    case gameOver:
-      return kGameOverIntervalMs + slackMs_;
-    case kTimers:
+int MatchDriver::play() {
+  int pitches = 0;
+  while (!s_.timers.gameOver) {
+    pitch();
+    ++pitches;
+    checkNow("after the pitch");
+    if (s_.timers.gameOver) break;
+    if (s_.outCount == 3) {
+      if (endsAtThirdOut(p_)) break;
+      changeSides();
+      checkNow("after the change of sides");
+    }
+    restStep();
+    checkNow("at the rest point");
+    if (pitches > 5000) {
+      ADD_FAILURE() << "the match does not end";
       break;
+    }
   }
-  return 1000;
+  return pitches;
 }
 
-void MatchDriver::tick(Timer t) {
-  switch (t) {
-    case intro:
-      machine_.tickIntro();
-      break;
-    case roll:
-      machine_.tickRoll();
-      break;
-    case pause:
-      machine_.tickPause();
-      break;
-    case sideChange:
-      machine_.tickSideChange();
-      break;
-    case gameOver:
-      machine_.tickGameOver();
-      break;
-    case kTimers:
-      break;
+void MatchDriver::roll(bool player) {
+  if (player) {
+    s_.requestPadVisible = true;
+    for (int i = random_.draw(25); i > 0; --i) gaugeStep(s_);
+    pressDie(s_, random_.draw(6));
+    intiki(p_);
+  } else {
+    cpintiki(p_);
   }
 }
 
-void MatchDriver::sync() {
-  const std::int64_t now = clock_.nowMs();
-  for (int i = 0; i < kTimers; ++i) {
-    const Timer t = static_cast<Timer>(i);
-    const bool on = enabled(t);
-    if (on && !scheduled_[i]) due_[i] = now + interval(t);
-    scheduled_[i] = on;
+void MatchDriver::pitch() {
+  if (isTopHalf(s_)) {
+    s_.battingPanelVisible = true;
+    if (!clickBattingStrategy(p_, static_cast<BattingStrategy>(1 + random_.draw(4))))
+      clickBattingStrategy(p_, BattingStrategy::aggressive);
+    roll(false);
+    s_.banner = s_.cpFaces.faces[s_.dieFace];
+    s_.rollPhase = 1;
+    battipe(p_);
+    checkNow("after the batter's faces");
+    s_.timers.gauge = true;
+    roll(true);
+    s_.banner = s_.playerFaces.faces[s_.dieFace];
+  } else {
+    s_.fieldingPanelVisible = true;
+    if (!clickFieldingStrategy(p_, static_cast<FieldingStrategy>(1 + random_.draw(3))))
+      clickFieldingStrategy(p_, FieldingStrategy::aggressive);
+    roll(true);
+    s_.banner = s_.playerFaces.faces[s_.dieFace];
+    s_.rollPhase = 1;
+    battipe(p_);
+    checkNow("after the batter's faces");
+    roll(false);
+    s_.banner = s_.cpFaces.faces[s_.dieFace];
   }
+  dagekihantei(p_);
+  s_.rollPhase = 0;
 }
 
-bool MatchDriver::step() {
-  sync();
-  int next = -1;
-  for (int i = 0; i < kTimers; ++i)
-    if (scheduled_[i] && (next < 0 || due_[i] < due_[next])) next = i;
-  if (next < 0) return false;
-  const Timer t = static_cast<Timer>(next);
-  clock_.set(due_[next]);
-  // A timer that stops itself in its tick and is started again in the same tick restarts its
-  // interval, as a real timer does.
-  scheduled_[next] = false;
-  tick(t);
-  if (enabled(t)) {
-    scheduled_[next] = true;
-    due_[next] = clock_.nowMs() + interval(t);
+void MatchDriver::changeSides() {
+  ++s_.halfInning;
+  s_.outCount = 0;
+  s_.halfInningRuns = 0;
+  s_.strikeCount = 0;
+  s_.ballCount = 0;
+  for (int b = 0; b < 3; ++b) {
+    runnerFlag(s_, static_cast<Base>(b)) = 0;
+    s_.runnerNames[b].clear();
+    s_.runnerPictures[b] = kEmptyBasePicture;
   }
-  sync();
-  return true;
+  kaihantei(p_);
+  refreshCountLamps(s_);
+  s_.playerCondition = std::string(isTopHalf(s_) ? text::rbiCaption : text::conditionFresh);
+  s_.cpCondition = std::string(isTopHalf(s_) ? text::conditionFresh : text::rbiCaption);
 }
 
-int MatchDriver::runUntilIdle(int maxTicks) {
-  int ticks = 0;
-  while (step()) {
-    if (++ticks > maxTicks) return -1;
+void MatchDriver::restStep() {
+  resetFaces(s_);
+  if (isTopHalf(s_)) {
+    s_.playerPanel = s_.playerLineup[s_.playerBattingSlot];
+    s_.cpPanel = s_.cpLineup[session_.cpPitcherSlot - kSlotsPerSide];
+  } else {
+    s_.playerPanel = s_.playerLineup[session_.playerPitcherSlot];
+    s_.cpPanel = s_.cpLineup[s_.cpBattingSlot];
   }
-  return ticks;
-}
-
-void MatchDriver::gaugePasses(int n) {
-  for (int i = 0; i < n; ++i) {
-    clock_.advance(gaugeIntervalMs_);
-    machine_.tickGauge();
-  }
-  sync();
+  s_.playerPortrait = rosterIndex(s_.playerPanel);
+  s_.cpPortrait = rosterIndex(s_.cpPanel);
+  tairyokuhantei(p_);
+  if (s_.cpPitcherChangePending)
+    applyCpPitcher(s_, session_, kSlotsPerSide + (session_.cpPitcherSlot - kSlotsPerSide + 1) % kSlotsPerSide);
 }
 
 }  // namespace dorimba::testing

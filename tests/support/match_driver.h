@@ -1,43 +1,49 @@
 #pragma once
-// Plays the match machine's timers on a FakeClock the way real timers would, without waiting:
-// each running timer ticks every interval from the moment it was switched on, and the clock
-// jumps straight to the next tick that is due. Used by the soak test and the benchmark.
+// A whole match stepped by hand in the order the match window's timers step it, with random
+// choices for both sides and the faces from any FaceSource, so a test can play many matches
+// with no window and check the state after every rule step.
 
-#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "common/clock.h"
-#include "match/match_machine.h"
+#include "common/messages.h"
+#include "common/random.h"
+#include "common/session.h"
+#include "play/face_source.h"
+#include "play/match_state.h"
+#include "play/rules.h"
+#include "tests/support/play_doubles.h"
 
 namespace dorimba::testing {
 
 class MatchDriver {
  public:
-  // periodSlackMs: how much later than its interval each real tick comes (timers run late).
-  MatchDriver(MatchMachine& machine, FakeClock& clock, int gaugeIntervalMs = 20, int periodSlackMs = 0);
+  MatchDriver(FaceSource& faces, std::uint64_t seed);
 
-  // Schedules the timers that a command or an open() switched on. Call after every command.
-  void sync();
-  // Performs the next due tick of the timers other than the gauge; false when none runs.
-  bool step();
-  // Steps until only the gauge (or nothing) runs: a rest point, a request pad waiting for the
-  // die, or the end of the match. Returns the number of ticks, or -1 past maxTicks.
-  int runUntilIdle(int maxTicks = 1000);
-  // n passes of the gauge, each one gauge interval later.
-  void gaugePasses(int n);
+  // Called after every rule step with where it happened; a failed check should ADD_FAILURE.
+  std::function<void(const MatchState&, const char* where)> check;
+
+  // Plays one match to its end (or 5000 pitches); returns the number of pitches.
+  int play();
+  const MatchState& state() const { return s_; }
+  const Session& session() const { return session_; }
 
  private:
-  enum Timer { intro, roll, pause, sideChange, gameOver, kTimers };
-  bool enabled(Timer t) const;
-  void tick(Timer t);
-  int interval(Timer t) const;
+  void roll(bool player);
+  void pitch();
+  void changeSides();
+  void restStep();
+  void checkNow(const char* where);
 
-  MatchMachine& machine_;
-  FakeClock& clock_;
-  int gaugeIntervalMs_;
-  int slackMs_;
-  std::array<bool, kTimers> scheduled_{};
-  std::array<std::int64_t, kTimers> due_{};
+  MatchState s_ = newMatch();
+  Session session_;
+  SystemRandom random_;
+  ScriptedMessages messages_;
+  FakeClock clock_;
+  RecordingPitcherChanger changer_;
+  PlayContext p_;
 };
 
 }  // namespace dorimba::testing
