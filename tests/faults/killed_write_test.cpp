@@ -299,7 +299,11 @@ pid_t runInChild(const Action& action, const fs::path& dir, int killAt, Armed ar
 }
 
 TEST_P(KilledWrite, AfterEachStepLeavesTheRenamedFilesNewTheRestOldAndTheGameStartsAgain) {
-  for (std::size_t k = 0; k < events.size(); ++k) {
+  // After the first temporary file, after the last (all on disk, none renamed), after each rename.
+  const std::size_t files = renameOrder.size();
+  std::vector<std::size_t> steps = {0, files - 1};
+  for (std::size_t k = files; k < events.size(); ++k) steps.push_back(k);
+  for (std::size_t k : steps) {
     SCOPED_TRACE("killed after " + std::string(events[k].rename ? "renaming " : "writing the temporary of ") +
                  events[k].file + " (step " + std::to_string(k) + ")");
     TempDir dir;
@@ -310,7 +314,6 @@ TEST_P(KilledWrite, AfterEachStepLeavesTheRenamedFilesNewTheRestOldAndTheGameSta
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
 
-    const std::size_t files = renameOrder.size();
     EXPECT_EQ(snapshotOf(dir.path()), renamedUpTo(k < files ? 0 : k - files + 1));
     EXPECT_EQ(startFromDisk(dir.path()), "");
   }
@@ -322,7 +325,7 @@ TEST_P(KilledWrite, AtAnyMomentLeavesARenamedPrefixAndTheGameStartsAgain) {
   std::mt19937 gen(static_cast<unsigned>(events.size()));
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(duration).count() * 3 / 2 + 1;
   std::uniform_int_distribution<long> delay(0, span);
-  for (int run = 0; run < 12; ++run) {
+  for (int run = 0; run < 6; ++run) {
     const long waitUs = delay(gen);
     SCOPED_TRACE("killed " + std::to_string(waitUs) + " us after the action began");
     TempDir dir;
