@@ -1,38 +1,73 @@
 // The program: sets up the application, makes sure the files a first start reads are there,
-// and opens the first window. The game keeps its files in the working directory.
+// and opens the title window. The game keeps its files in the working directory.
+//
+// GameRoad is the one place that knows every window: each window leads on through the small
+// exits interface of its own rules, and GameRoad opens the next window for it.
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
 
+#include "common/clock.h"
 #include "common/data_folder.h"
-#include "common/texts.h"
+#include "common/random.h"
+#include "common/session.h"
 #include "common/ui/app.h"
 #include "common/ui/qt_messages.h"
 #include "common/ui/windows.h"
+#include "draft/ui/draft_window.h"
+#include "formation/ui/formation_window.h"
+#include "league/ui/records_views.h"
+#include "league/ui/result_window.h"
+#include "league/ui/title_window.h"
 
 namespace {
 
-// Stands in for the title window until it exists; closing it ends the program.
-class FirstWindow final : public QWidget {
+using namespace dorimba;
+
+class GameRoad final : public TitleExits,
+                       public ResultExits,
+                       public DraftExits,
+                       public FormationExits,
+                       public ui::FormationRecordsViews {
  public:
-  FirstWindow() {
-    setWindowTitle(dorimba::ui::qs(dorimba::text::programTitle));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(dorimba::ui::qs(dorimba::text::programTitle), this);
-    label->setFont(dorimba::ui::gameFont(dorimba::ui::gothicFamily, 20, true));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    setFixedSize(320, 160);
+  GameRoad() : folder_("."), views_(folder_, messages_) {}
+
+  void openTitle() override {
+    ui::showThenUnload(new ui::TitleWindow(folder_, session_, messages_, *this), nullptr);
   }
 
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    event->accept();
-    QCoreApplication::quit();
+  // ---- The title's choices ----
+  void openDraft() override {
+    ui::showThenUnload(new ui::DraftWindow(session_, folder_, random_, messages_, *this), nullptr);
   }
+  void openFormation() override {
+    ui::openFormationBeforeMatch(session_, folder_, random_, clock_, messages_, *this, this, nullptr);
+  }
+  // The match window plugs in here. Until it does, a match that would start leads back to the
+  // title, so the program always has a window.
+  void openMatch() override { openTitle(); }
+
+  // ---- The draft's and the formation's menus ----
+  void showPastSeasons() override { views_.showPastSeasons(); }
+  bool pastSeasonsAvailable() const override { return true; }
+  void openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) override {
+    views_.showFormationFigures(playerTeamBox, cpTeamBox);
+  }
+  void openPastSeasons() override { views_.showPastSeasons(); }
+  void closeFormation() override {}
+
+  void quit() override { QCoreApplication::quit(); }
+  void endProgram() override { quit(); }
+
+  Messages& messages() { return messages_; }
+  const DataFolder& folder() const { return folder_; }
+
+ private:
+  Session session_;
+  DataFolder folder_;
+  ui::QtMessages messages_;
+  SystemRandom random_;
+  SteadyClock clock_;
+  ui::QtRecordsViews views_;
 };
 
 }  // namespace
@@ -41,12 +76,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   dorimba::ui::setUpApplication(app);
 
-  dorimba::ui::QtMessages messages;
-  if (const std::string error = dorimba::DataFolder(".").ensureStartingFiles(); !error.empty())
-    messages.notice(error);
-
-  auto* first = new FirstWindow;
-  dorimba::ui::showThenUnload(first, nullptr);
-  dorimba::ui::centreOnScreen(first);
+  GameRoad road;
+  if (const std::string error = road.folder().ensureStartingFiles(); !error.empty()) road.messages().notice(error);
+  road.openTitle();
   return app.exec();
 }

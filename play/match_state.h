@@ -144,6 +144,10 @@ struct MatchState {
   bool requestPadVisible = false;
   std::array<bool, kGaugeBars> gaugeBars{};  // bar 0 at the bottom; true when lit
   bool saveItemEnabled = false;
+  // Which strategy buttons show their lit picture (the pointer rollovers set them): batting
+  // 慎重に, 積極的に, バント, 盗 塁; fielding 積極的に, 体力温存, 走者警戒, 投手交代.
+  std::array<bool, 4> battingButtonsLit{};
+  std::array<bool, 4> fieldingButtonsLit{};
 
   // ---- Timers and their stamps (milliseconds of the game's Clock) ----
   MatchTimers timers;

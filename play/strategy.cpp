@@ -55,6 +55,7 @@ void sakusen(PlayContext& p) {
   s.timers.roll = true;
   s.banner = std::string(text::pitcherThrew);
   s.bannerVisible = true;
+  s.battingButtonsLit.fill(false);
 }
 
 void sakusenni(PlayContext& p) {

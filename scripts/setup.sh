@@ -36,4 +36,5 @@ if ! output=$(cmake --build "$build_dir" -j "$jobs" -- --quiet 2>&1); then
     exit 1
   fi
 fi
-printf '%s\n' "$output" | grep -v -e '^ninja: no work to do' -e '^$' || true
+# Only what matters: warnings and such, not the notes of a re-run of cmake or an idle ninja.
+printf '%s\n' "$output" | grep -v -e '^ninja: no work to do' -e '^-- ' -e '^$' || true

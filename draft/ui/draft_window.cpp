@@ -17,6 +17,7 @@
 #include "common/profiles.h"
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "common/ui/windows.h"
 
 namespace dorimba::ui {
@@ -132,16 +133,6 @@ QPushButton* makeButton(QWidget* parent, std::string_view caption, QPoint place,
   return button;
 }
 
-// Until the portraits are drawn: a plain framed tile.
-QPixmap placeholderPortrait() {
-  QPixmap pixmap(45, 45);
-  pixmap.fill(QColor(0xD8, 0xD8, 0xD8));
-  QPainter p(&pixmap);
-  p.setPen(QColor(0x80, 0x80, 0x80));
-  p.drawRect(0, 0, 44, 44);
-  return pixmap;
-}
-
 std::string_view ticketText(Ticket ticket) {
   switch (ticket) {
     case Ticket::hit:
@@ -202,12 +193,11 @@ void DraftWindow::build() {
 
   // The roster, nine portraits to a row.
   rosterFrame_ = new CaptionFrame(client_, text::draftFrameRoster, QRect(24, 56, 544, 136));
-  const QPixmap placeholder = placeholderPortrait();
   for (int k = 0; k < kRosterSize; ++k) {
     auto* portrait = new ClickLabel(rosterFrame_);
     portrait->setObjectName(QStringLiteral("portrait%1").arg(k));
-    portrait->setGeometry(16 + (k % 9) * 58, 24 + (k / 9) * 54, 45, 45);
-    portrait->setPixmap(placeholder);
+    portrait->setGeometry(QRect(QPoint(16 + (k % 9) * 58, 24 + (k / 9) * 54), kPortraitSize));
+    portrait->setPixmap(ui::portrait(k));
     portrait->onClick = [this, k] { act([this, k] { draft_.clickPortrait(k); }); };
     portrait->onMove = [this, k] { act([this, k] { draft_.hoverPortrait(k); }); };
     portraits_[k] = portrait;

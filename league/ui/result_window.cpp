@@ -4,17 +4,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "common/ui/windows.h"
 
-#if __has_include("common/ui/pictures.h")
-#include "common/ui/pictures.h"
-#define DORIMBA_SEASON_PICTURES 1
-#endif
 
 namespace dorimba::ui {
 namespace {
@@ -64,51 +60,13 @@ QGroupBox* frame(QWidget* parent, std::string_view caption, bool bold) {
   return f;
 }
 
-// Until the game's own pictures are in, a plain drawing of the same subject and size.
-QPixmap drawnSeasonPicture(ChampionPicture which) {
-  const QSize size = which == ChampionPicture::trophy ? QSize(182, 168) : QSize(183, 168);
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  if (which == ChampionPicture::trophy) {
-    p.setBrush(QColor(230, 180, 40));
-    p.setPen(QPen(QColor(150, 100, 0), 2));
-    p.drawRect(66, 130, 50, 16);
-    p.drawRect(84, 104, 14, 28);
-    p.drawChord(41, 30, 100, 100, 180 * 16, 180 * 16);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRoundedRect(76, 48, 30, 30, 5, 5);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(91, 63), 3, 3);
-  } else if (which == ChampionPicture::cpKneeling) {
-    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(QPointF(70, 96), 12, 12);
-    p.drawLine(80, 104, 120, 110);
-    p.drawLine(120, 110, 130, 140);
-    p.drawLine(130, 140, 100, 150);
-    p.drawLine(90, 104, 96, 146);
-  } else {
-    p.setPen(QPen(QColor(120, 60, 20), 2));
-    p.setBrush(QColor(250, 210, 170));
-    p.drawRoundedRect(20, 70, 80, 30, 12, 12);
-    p.drawRoundedRect(83, 70, 80, 30, 12, 12);
-    p.setBrush(QColor(240, 190, 150));
-    p.drawEllipse(QPointF(91, 85), 20, 16);
-  }
-  return pixmap;
-}
-
 QPixmap seasonPicture(ChampionPicture which) {
-#ifdef DORIMBA_SEASON_PICTURES
   switch (which) {
-    case ChampionPicture::trophy: return seasonEndPicture(SeasonEndPicture::trophy);
     case ChampionPicture::cpKneeling: return seasonEndPicture(SeasonEndPicture::cpChampion);
     case ChampionPicture::handshake: return seasonEndPicture(SeasonEndPicture::bothChampions);
+    case ChampionPicture::trophy: break;
   }
-#endif
-  return drawnSeasonPicture(which);
+  return seasonEndPicture(SeasonEndPicture::trophy);
 }
 
 }  // namespace

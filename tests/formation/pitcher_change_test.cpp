@@ -236,6 +236,7 @@ class PracticeChange : public FormationFixture {
 TEST_F(PracticeChange, CpThirdChangeTakesTheLastPlaceInThePracticeFiles) {
   put(file::practiceUsedPitchers, UsedPitchersRecord{{rn(2), "", "", ""}, {rn(9), rn(10), rn(11), ""}});
   session.cpPitcherChangeCount = 2;
+  session.cpPitcherFatigue = 64;
   random.push(9, 1);  // じろう pitched in this match
   random.push(9, 8);  // たーちゃん
   Formation& f = open(FormationMode::cpPitcherChange, GameMode::practice);
@@ -244,6 +245,7 @@ TEST_F(PracticeChange, CpThirdChangeTakesTheLastPlaceInThePracticeFiles) {
   clock.advance(2'000);
   f.tick();
   EXPECT_EQ(session.cpPitcherChangeCount, 3);
+  EXPECT_EQ(session.cpPitcherFatigue, 0);
   EXPECT_EQ(fileText(file::practicePitchers), "17,2\r\n");
   EXPECT_EQ(fileText(file::practiceUsedPitchers), quoted({rn(2), "", "", "", rn(9), rn(10), rn(11), rn(17)}));
   EXPECT_EQ(match.cpPanel, rn(17));

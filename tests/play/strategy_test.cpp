@@ -83,6 +83,7 @@ TEST(Sakusen, TheCpDrawsItsFieldingBeforeItsPitcherFaces) {
     PlayFixture f;
     f.setBases(bases);
     f.state.battingPanelVisible = true;
+    f.state.battingButtonsLit[1] = true;  // the button under the pointer at the click
     f.faces.drawPerFace = true;
     const int n = bases == std::string_view("000") ? 2 : 3;
     f.random.push(n, n - 1);
@@ -96,6 +97,7 @@ TEST(Sakusen, TheCpDrawsItsFieldingBeforeItsPitcherFaces) {
     EXPECT_FALSE(f.state.timers.gauge);
     EXPECT_EQ(f.state.banner, text::pitcherThrew);
     EXPECT_TRUE(f.state.bannerVisible);
+    EXPECT_EQ(f.state.battingButtonsLit, (std::array<bool, 4>{})) << "the buttons are back to normal";
     EXPECT_TRUE(f.random.exhausted());
   }
 }

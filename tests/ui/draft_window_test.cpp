@@ -18,6 +18,7 @@
 #include "common/session.h"
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "draft/ui/draft_window.h"
 #include "tests/support/temp_dir.h"
 
@@ -100,6 +101,8 @@ class DraftWindowTest : public QObject {
 
     auto* prompt = child<QLabel>(window, "draftPrompt");
     QCOMPARE(prompt->text(), qs(text::draftPromptNominate));
+    for (int k = 0; k < kRosterSize; ++k)
+      QCOMPARE(child<QLabel>(window, QString("portrait%1").arg(k))->pixmap().cacheKey(), portrait(k).cacheKey());
     auto* next = child<QPushButton>(window, "command1");
     QVERIFY(next->isHidden());
     QCOMPARE(next->geometry(), QRect(480, 16, 81, 33));

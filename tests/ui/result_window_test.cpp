@@ -10,7 +10,9 @@
 
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "league/leaders.h"
+#include "league/ui/records_views.h"
 #include "league/ui/result_window.h"
 #include "league/views.h"
 #include "tests/support/league_files.h"
@@ -177,22 +179,28 @@ class ResultWindowTest : public QObject {
     QTest::addColumn<QString>("losses");
     QTest::addColumn<QString>("draws");
     QTest::addColumn<QString>("champion");
-    QTest::newRow("won") << "4" << "2" << "1" << QStringLiteral("ＹＯＵＲ　ＴＥＡＭ　ドリームズ優勝！");
-    QTest::newRow("lost") << "1" << "3" << "3" << QStringLiteral("ＣＰ’Ｓ　ＴＥＡＭ　ＣＰ軍優勝！");
-    QTest::newRow("level") << "3" << "3" << "1" << QStringLiteral("両チーム優勝！");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("won") << "4" << "2" << "1" << QStringLiteral("ＹＯＵＲ　ＴＥＡＭ　ドリームズ優勝！")
+                         << static_cast<int>(SeasonEndPicture::trophy);
+    QTest::newRow("lost") << "1" << "3" << "3" << QStringLiteral("ＣＰ’Ｓ　ＴＥＡＭ　ＣＰ軍優勝！")
+                          << static_cast<int>(SeasonEndPicture::cpChampion);
+    QTest::newRow("level") << "3" << "3" << "1" << QStringLiteral("両チーム優勝！")
+                           << static_cast<int>(SeasonEndPicture::bothChampions);
   }
   void seasonEndsThroughItsThreeFrames() {
     QFETCH(QString, wins);
     QFETCH(QString, losses);
     QFETCH(QString, draws);
     QFETCH(QString, champion);
+    QFETCH(int, picture);
     const std::string w_ = wins.toStdString(), l_ = losses.toStdString(), d_ = draws.toStdString();
     QPointer<ResultWindow> w = openResult(officialResult(w_.c_str(), l_.c_str(), d_.c_str()));
     QTest::mouseClick(w->resultOk(), Qt::LeftButton);
     QVERIFY(w->seasonEndFrame()->isVisible());
     QCOMPARE(w->seasonEndFrame()->title(), QStringLiteral("公式戦全日程終了"));
     QCOMPARE(w->championText()->text(), champion);
-    QVERIFY(!w->championPicture()->pixmap().isNull());
+    QCOMPARE(w->championPicture()->pixmap().cacheKey(),
+             seasonEndPicture(static_cast<SeasonEndPicture>(picture)).cacheKey());
     // 6 RBI in the player's slot 6 and the CP's slot 13: the later slot is named.
     QCOMPARE(w->leaderName(1)->text(), QStringLiteral("やました"));
     testing::saveScreenshot(w, "season_end_" + QString(QTest::currentDataTag()));
@@ -250,6 +258,25 @@ class ResultWindowTest : public QObject {
     testing::saveScreenshot(w, "view_past_seasons");
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(gone(w));
+  }
+
+  void recordsViewsAreModalAndReturnOnceClosed() {
+    QtRecordsViews views(files->folder(), messages);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* view = dynamic_cast<ResultWindow*>(QApplication::activeModalWidget());
+      QVERIFY(view);
+      caption = view->pastSeasonsFrame()->title();
+      view->pastSeasonsViewOk()->click();
+    });
+    views.showPastSeasons();
+    QCOMPARE(caption, QStringLiteral("公式戦記録（過去３回）"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    files->remove("kako.dzm");
+    views.showPastSeasons();  // a notice instead of the view, and back at once
+    QCOMPARE(messages.notices().size(), 1u);
+    QVERIFY(QString::fromStdString(messages.notices()[0]).contains("kako.dzm"));
   }
 };
 
