@@ -36,6 +36,7 @@ FaceFill bant(const FaceSituation& situation, RandomSource& random) {
   const tables::BuntClass c = buntClass(situation.batter);
   const tables::BuntByBattingSide table = tables::buntTable(c);
   drawSix(situation.playerBats() ? table.player : table.cp, random, fill);
+  // Only with runners on: with the bases empty the safety bunt serves any number of outs.
   if (c == tables::BuntClass::good && situation.outs == 2) drawSix(tables::buntGoodTwoOuts, random, fill);
   return fill;
 }

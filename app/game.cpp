@@ -1,0 +1,56 @@
+#include "app/game.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "common/ui/windows.h"
+#include "draft/ui/draft_window.h"
+#include "league/ui/records_views.h"
+#include "league/ui/result_window.h"
+#include "league/ui/title_window.h"
+
+namespace dorimba::ui {
+
+Game::Game(DataFolder folder) : folder_(std::move(folder)) {}
+
+void Game::start() {
+  if (const std::string error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
+  openTitle();
+}
+
+void Game::openTitle() {
+  auto* title = new TitleWindow(folder_, session_, messages_, *this);
+  showThenUnload(title, nullptr);
+  centreOnScreen(title);
+}
+
+void Game::openDraft() {
+  auto* draft = new DraftWindow(session_, folder_, random_, messages_, *this);
+  showThenUnload(draft, nullptr);
+  centreOnScreen(draft);
+}
+
+void Game::openFormation() {
+  FormationWindow* formation =
+      openFormationBeforeMatch(session_, folder_, random_, clock_, messages_, *this, this, nullptr);
+  centreOnScreen(formation);
+}
+
+void Game::openMatch() {
+  // The match window is not part of the program yet: the road ends at the title.
+  openTitle();
+}
+
+void Game::showPastSeasons() { openPastSeasons(); }
+
+void Game::openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) {
+  QtRecordsViews(folder_, messages_, nullptr).showFormationFigures(playerTeamBox, cpTeamBox);
+}
+
+void Game::openPastSeasons() { QtRecordsViews(folder_, messages_, nullptr).showPastSeasons(); }
+
+// Ends the program at once; a window that asks for it goes with the application.
+void Game::endProgram() { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
+void Game::quit() { endProgram(); }
+
+}  // namespace dorimba::ui

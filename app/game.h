@@ -1,0 +1,57 @@
+#pragma once
+// The program's windows and how one leads to the next. Each window gets the shared
+// collaborators in its constructor and leaves through one of these exits; every window
+// unloads itself, so an exit only loads and shows the next one.
+
+#include "common/clock.h"
+#include "common/data_folder.h"
+#include "common/random.h"
+#include "common/session.h"
+#include "common/ui/qt_messages.h"
+#include "draft/draft.h"
+#include "formation/formation.h"
+#include "formation/ui/formation_window.h"
+#include "league/result.h"
+#include "league/title.h"
+
+class QWidget;
+
+namespace dorimba::ui {
+
+class Game final : public TitleExits,
+                   public DraftExits,
+                   public FormationExits,
+                   public ResultExits,
+                   public FormationRecordsViews {
+ public:
+  explicit Game(DataFolder folder);
+
+  // The first window of the program.
+  void start();
+
+  // TitleExits
+  void openDraft() override;
+  void openFormation() override;
+  void openMatch() override;
+  // DraftExits
+  void showPastSeasons() override;
+  bool pastSeasonsAvailable() const override { return true; }
+  void endProgram() override;
+  // FormationExits (the formation window before a match)
+  void closeFormation() override {}
+  // ResultExits
+  void openTitle() override;
+  void quit() override;
+  // FormationRecordsViews
+  void openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) override;
+  void openPastSeasons() override;
+
+ private:
+  DataFolder folder_;
+  Session session_;
+  SystemRandom random_;
+  SteadyClock clock_;
+  QtMessages messages_;
+};
+
+}  // namespace dorimba::ui
