@@ -13,6 +13,7 @@ MatchDriver::MatchDriver(FaceSource& faces, std::uint64_t seed)
 void MatchDriver::checkNow(const char* where) {
   std::string why;
   if (!isConsistent(s_, &why)) ADD_FAILURE() << where << ": " << why;
+  if (session_.cpPitcherChangeCount > 3) ADD_FAILURE() << where << ": the CP changed pitchers more than three times";
   if (check) check(s_, where);
 }
 
