@@ -118,9 +118,7 @@ void AtBat::outfieldFly() {
   countAtBat();
   resetCount();
   if ((s_.outCount == 1 || s_.outCount == 2) && s_.runnerOnThird == 1) {
-    s_.runnerOnThird = 0;
-    s_.runnerNames[2].clear();
-    s_.runnerPictures[2] = kEmptyBasePicture;
+    clearBase(s_, Base::third);
     ++s_.halfInningRuns;
     countRbi();
     kaihantei(p_);
@@ -194,10 +192,7 @@ void AtBat::buntSafe() {
 
 void AtBat::pickoffOut(Base base) {
   ++s_.outCount;
-  const int b = static_cast<int>(base);
-  runnerFlag(s_, base) = 0;
-  s_.runnerNames[b].clear();
-  s_.runnerPictures[b] = kEmptyBasePicture;
+  clearBase(s_, base);
 }
 
 void AtBat::apply(const std::string& face) {

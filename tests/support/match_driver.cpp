@@ -85,11 +85,7 @@ void MatchDriver::changeSides() {
   s_.halfInningRuns = 0;
   s_.strikeCount = 0;
   s_.ballCount = 0;
-  for (int b = 0; b < 3; ++b) {
-    runnerFlag(s_, static_cast<Base>(b)) = 0;
-    s_.runnerNames[b].clear();
-    s_.runnerPictures[b] = kEmptyBasePicture;
-  }
+  for (Base b : {Base::first, Base::second, Base::third}) clearBase(s_, b);
   kaihantei(p_);
   refreshCountLamps(s_);
   s_.playerCondition = std::string(isTopHalf(s_) ? text::rbiCaption : text::conditionFresh);
