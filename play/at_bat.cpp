@@ -80,6 +80,14 @@ class AtBat {
     ++s_.outCount;
     say(message);
   }
+  // Any of the four hits: the runners move by its table, then the at-bat and the hit count.
+  void safeHit(void (*runnersMove)(PlayContext&)) {
+    runnersMove(p_);
+    resetCount();
+    countAtBat();
+    countHit();
+    advanceOrder();
+  }
   void grounder();
   void infieldFly();
   void outfieldFly();
@@ -209,30 +217,14 @@ void AtBat::apply(const std::string& face) {
   } else if (face == text::ball) {
     if (++s_.ballCount == 4) walk();
   } else if (face == text::hit) {
-    hit(p_);
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
+    safeHit(hit);
   } else if (face == text::twoBaseHit) {
-    two(p_);
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
+    safeHit(two);
   } else if (face == text::threeBaseHit) {
-    three(p_);
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
+    safeHit(three);
   } else if (face == text::homeRun) {
-    home(p_);
+    safeHit(home);
     countHomeRun();
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
   } else if (face == text::cry) {
     naku(p_);
     resetCount();
