@@ -89,6 +89,7 @@ class ResultWindowTest : public QObject {
 
  private slots:
   void initTestCase() { setUpApplication(*qApp); }
+  void cleanup() { files.reset(); }
   void init() {
     files = std::make_unique<testing::LeagueFiles>();
     files->put("detakaku.dzm", "1");
