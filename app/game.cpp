@@ -11,7 +11,19 @@
 
 namespace dorimba::ui {
 
-Game::Game(DataFolder folder) : folder_(std::move(folder)) {}
+Game::Game(DataFolder folder)
+    : folder_(std::move(folder)),
+      ownRandom_(std::make_unique<SystemRandom>()),
+      ownClock_(std::make_unique<SteadyClock>()),
+      ownMessages_(std::make_unique<QtMessages>()),
+      random_(*ownRandom_),
+      clock_(*ownClock_),
+      messages_(*ownMessages_) {
+  onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+}
+
+Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages)
+    : folder_(std::move(folder)), random_(random), clock_(clock), messages_(messages) {}
 
 void Game::start() {
   if (const std::string error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
@@ -50,7 +62,9 @@ void Game::openOfficialRecords(std::string_view playerTeamBox, std::string_view 
 void Game::openPastSeasons() { QtRecordsViews(folder_, messages_, nullptr).showPastSeasons(); }
 
 // Ends the program at once; a window that asks for it goes with the application.
-void Game::endProgram() { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
+void Game::endProgram() {
+  if (onEnd) onEnd();
+}
 void Game::quit() { endProgram(); }
 
 }  // namespace dorimba::ui

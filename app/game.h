@@ -3,6 +3,9 @@
 // collaborators in its constructor and leaves through one of these exits; every window
 // unloads itself, so an exit only loads and shows the next one.
 
+#include <functional>
+#include <memory>
+
 #include "common/clock.h"
 #include "common/data_folder.h"
 #include "common/random.h"
@@ -24,7 +27,15 @@ class Game final : public TitleExits,
                    public ResultExits,
                    public FormationRecordsViews {
  public:
+  // The program's own collaborators: the system's random source seeded once, the steady clock
+  // and Qt's message boxes.
   explicit Game(DataFolder folder);
+  // Collaborators handed in (tests: a seeded or scripted die, a fake clock, scripted messages).
+  Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages);
+
+  // What ending the program does; the program quits the application.
+  std::function<void()> onEnd;
+  const Session& session() const { return session_; }
 
   // The first window of the program.
   void start();
@@ -49,9 +60,12 @@ class Game final : public TitleExits,
  private:
   DataFolder folder_;
   Session session_;
-  SystemRandom random_;
-  SteadyClock clock_;
-  QtMessages messages_;
+  std::unique_ptr<SystemRandom> ownRandom_;
+  std::unique_ptr<SteadyClock> ownClock_;
+  std::unique_ptr<QtMessages> ownMessages_;
+  RandomSource& random_;
+  Clock& clock_;
+  Messages& messages_;
 };
 
 }  // namespace dorimba::ui

@@ -129,6 +129,8 @@ QPushButton* makeButton(QWidget* parent, std::string_view caption, QPoint place,
   button->setObjectName(QLatin1String(objectName));
   button->setGeometry(QRect(place, kButtonSize));
   button->setFont(gameFont(gothicFamily, 12, true));
+  // As on the game's other windows, Enter presses the button that has the focus.
+  button->setAutoDefault(true);
   button->hide();
   return button;
 }
@@ -193,6 +195,7 @@ void DraftWindow::build() {
 
   // The roster, nine portraits to a row.
   rosterFrame_ = new CaptionFrame(client_, text::draftFrameRoster, QRect(24, 56, 544, 136));
+  rosterFrame_->setObjectName(QStringLiteral("rosterFrame"));
   for (int k = 0; k < kRosterSize; ++k) {
     auto* portrait = new ClickLabel(rosterFrame_);
     portrait->setObjectName(QStringLiteral("portrait%1").arg(k));
@@ -219,6 +222,7 @@ void DraftWindow::build() {
 
   // The player's picks in the order clicked.
   pickFrame_ = new CaptionFrame(client_, text::draftFramePicks, QRect(330, 208, 238, 228));
+  pickFrame_->setObjectName(QStringLiteral("pickFrame"));
   for (int r = 0; r < 9; ++r) {
     makeLabel(pickFrame_, QRect(14, 24 + 22 * r, 84, 18), text::draftPickCaptions[r]);
     pickList_[r] = makeLabel(pickFrame_, QRect(100, 24 + 22 * r, 126, 18));

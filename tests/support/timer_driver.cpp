@@ -75,7 +75,6 @@ void TimerDriver::sync() {
 }
 
 bool TimerDriver::step() {
-  sync();
   int next = -1;
   for (int i = 0; i < kTimers; ++i)
     if (scheduled_[i] && (next < 0 || due_[i] < due_[next])) next = i;
@@ -91,10 +90,12 @@ bool TimerDriver::step() {
     due_[next] = clock_.nowMs() + interval(t);
   }
   sync();
+  if (afterTick) afterTick();
   return true;
 }
 
 int TimerDriver::runUntilIdle(int maxTicks) {
+  sync();
   int ticks = 0;
   while (step()) {
     if (++ticks > maxTicks) return -1;

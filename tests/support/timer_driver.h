@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "common/clock.h"
 #include "match/match_machine.h"
@@ -19,12 +20,16 @@ class TimerDriver {
   // Schedules the timers that a command or an open() switched on. Call after every command.
   void sync();
   // Performs the next due tick of the timers other than the gauge; false when none runs.
+  // Commands since the last tick must have been followed by sync().
   bool step();
   // Steps until only the gauge (or nothing) runs: a rest point, a request pad waiting for the
   // die, or the end of the match. Returns the number of ticks, or -1 past maxTicks.
   int runUntilIdle(int maxTicks = 1000);
   // n passes of the gauge, each one gauge interval later.
   void gaugePasses(int n);
+
+  // Called after every tick that step() performs.
+  std::function<void()> afterTick;
 
  private:
   enum Timer { intro, roll, pause, sideChange, gameOver, kTimers };

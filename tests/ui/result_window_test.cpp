@@ -89,6 +89,7 @@ class ResultWindowTest : public QObject {
 
  private slots:
   void initTestCase() { setUpApplication(*qApp); }
+  void cleanup() { files.reset(); }
   void init() {
     files = std::make_unique<testing::LeagueFiles>();
     files->put("detakaku.dzm", "1");
@@ -156,6 +157,19 @@ class ResultWindowTest : public QObject {
     QCOMPARE(files->line("seiseki.dzm"), std::string("\"3\",\"1\",\"0\"\r\n"));
     QCOMPARE(files->line("ppyouin.dzm"), std::string("\"まさお\",\"ゆうき\",\"\",\"\",\"ジョージ\",\"\",\"\",\"\"\r\n"));
     QCOMPARE(exits.taken, QStringList{"quit"});
+    QVERIFY(gone(w));
+  }
+
+  void titleBarCloseKeepsTheResultUntilItsOk() {
+    QPointer<ResultWindow> w = openResult(officialResult("3", "1", "0"));
+    QVERIFY(!w->close());
+    QVERIFY(!gone(w));
+    QVERIFY(exits.taken.isEmpty());
+    QVERIFY(files->all().count("seiseki.dzm") == 0);
+    messages.answer(false);
+    QTest::mouseClick(w->resultOk(), Qt::LeftButton);
+    QCOMPARE(files->line("seiseki.dzm"), std::string("\"3\",\"1\",\"0\"\r\n"));
+    QCOMPARE(exits.taken, QStringList{"title"});
     QVERIFY(gone(w));
   }
 
