@@ -14,10 +14,14 @@
 #include "common/ui/qt_messages.h"
 #include "common/ui/windows.h"
 #include "draft/ui/draft_window.h"
+#include "faces/table_face_source.h"
 #include "formation/ui/formation_window.h"
+#include "league/leaders.h"
 #include "league/ui/records_views.h"
 #include "league/ui/result_window.h"
 #include "league/ui/title_window.h"
+#include "match/ui/formation_changes.h"
+#include "match/ui/match_window.h"
 
 namespace {
 
@@ -27,9 +31,13 @@ class GameRoad final : public TitleExits,
                        public ResultExits,
                        public DraftExits,
                        public FormationExits,
-                       public ui::FormationRecordsViews {
+                       public ui::FormationRecordsViews,
+                       public ui::MatchExits {
  public:
-  GameRoad() : folder_("."), views_(folder_, messages_) {}
+  GameRoad()
+      : folder_("."),
+        views_(folder_, messages_),
+        changes_(session_, folder_, random_, clock_, messages_, *this, this) {}
 
   void openTitle() override {
     ui::showThenUnload(new ui::TitleWindow(folder_, session_, messages_, *this), nullptr);
@@ -42,9 +50,22 @@ class GameRoad final : public TitleExits,
   void openFormation() override {
     ui::openFormationBeforeMatch(session_, folder_, random_, clock_, messages_, *this, this, nullptr);
   }
-  // The match window plugs in here. Until it does, a match that would start leads back to the
-  // title, so the program always has a window.
-  void openMatch() override { openTitle(); }
+  // A new match after the formation window's OK, or the saved one from the title. When its files
+  // cannot be read (the notice names the file) the program goes back to the title.
+  void openMatch() override {
+    auto* match = new ui::MatchWindow(
+        {session_, folder_, random_, messages_, clock_, faces_, changes_, &views_, *this, taitoruhantei});
+    if (match->load()) {
+      ui::showThenUnload(match, nullptr);
+    } else {
+      delete match;
+      openTitle();
+    }
+  }
+  // The match's hand-off.
+  void showResult(const ResultSheet& result) override {
+    ui::showThenUnload(new ui::ResultWindow(result, folder_, session_, messages_, *this), nullptr);
+  }
 
   // ---- The draft's and the formation's menus ----
   void showPastSeasons() override { views_.showPastSeasons(); }
@@ -67,7 +88,9 @@ class GameRoad final : public TitleExits,
   ui::QtMessages messages_;
   SystemRandom random_;
   SteadyClock clock_;
+  TableFaceSource faces_;
   ui::QtRecordsViews views_;
+  ui::FormationChanges changes_;
 };
 
 }  // namespace
