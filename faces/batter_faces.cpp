@@ -1,6 +1,7 @@
 #include "faces/batter_faces.h"
 
 #include "common/classes.h"
+#include "common/steal.h"
 #include "common/texts.h"
 #include "faces/batting.h"
 #include "faces/batting/general.h"
@@ -18,13 +19,10 @@ tables::BuntClass buntClass(std::string_view batter) { return lookup(tables::bun
 tables::PickoffClass pickoffClass(std::string_view pitcher) { return lookup(tables::pickoffClasses, pitcher); }
 
 Stealer stealerFor(const std::array<bool, 3>& runnerOn) {
-  const auto [first, second, third] = runnerOn;
-  // First alone, or first and third: the runner on first goes and the one on third holds.
-  if (first && !second) return {tables::StealLane::toSecond, 0};
-  // Second alone, or first and second: the runner on second leads the double steal.
-  if (second && !third) return {tables::StealLane::toThird, 1};
-  // A runner on third steals home, whoever he is. Empty bases never steal; they read alike.
-  return {tables::StealLane::home, 2};
+  static constexpr tables::StealLane lanes[] = {tables::StealLane::toSecond, tables::StealLane::toThird,
+                                                tables::StealLane::home};
+  const int base = stealingRunner(runnerOn[0], runnerOn[1], runnerOn[2]);
+  return {lanes[base], base};
 }
 
 FaceFill bant(const FaceSituation& situation, RandomSource& random) {
@@ -36,6 +34,7 @@ FaceFill bant(const FaceSituation& situation, RandomSource& random) {
   const tables::BuntClass c = buntClass(situation.batter);
   const tables::BuntByBattingSide table = tables::buntTable(c);
   drawSix(situation.playerBats() ? table.player : table.cp, random, fill);
+  // Only with runners on: with the bases empty the safety bunt serves any number of outs.
   if (c == tables::BuntClass::good && situation.outs == 2) drawSix(tables::buntGoodTwoOuts, random, fill);
   return fill;
 }

@@ -19,7 +19,9 @@ void tataisaku(const FaceSituation& situation, RandomSource& random, FaceFill& f
 
 namespace {
 
-Table byCondition(const tables::PitchByCondition& row, Condition condition) {
+// Either kind of row: both hold a table for each condition.
+template <class ByCondition>
+Table byCondition(const ByCondition& row, Condition condition) {
   switch (condition) {
     case Condition::tiring:
       return row.tiring;
@@ -32,16 +34,8 @@ Table byCondition(const tables::PitchByCondition& row, Condition condition) {
 }
 
 Table watchTable(const tables::WatchByCondition& row, Condition condition, std::string_view batter) {
-  switch (condition) {
-    case Condition::tiring:
-      return row.tiring;
-    case Condition::exhausted:
-      return row.exhausted;
-    case Condition::fresh:
-      break;
-  }
-  if (batter == name::ta && !row.freshAgainstTa.empty()) return row.freshAgainstTa;
-  return row.fresh;
+  if (condition == Condition::fresh && batter == name::ta && !row.freshAgainstTa.empty()) return row.freshAgainstTa;
+  return byCondition(row, condition);
 }
 
 }  // namespace

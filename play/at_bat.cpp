@@ -80,6 +80,14 @@ class AtBat {
     ++s_.outCount;
     say(message);
   }
+  // Any of the four hits: the runners move by its table, then the at-bat and the hit count.
+  void safeHit(void (*runnersMove)(PlayContext&)) {
+    runnersMove(p_);
+    resetCount();
+    countAtBat();
+    countHit();
+    advanceOrder();
+  }
   void grounder();
   void infieldFly();
   void outfieldFly();
@@ -118,9 +126,7 @@ void AtBat::outfieldFly() {
   countAtBat();
   resetCount();
   if ((s_.outCount == 1 || s_.outCount == 2) && s_.runnerOnThird == 1) {
-    s_.runnerOnThird = 0;
-    s_.runnerNames[2].clear();
-    s_.runnerPictures[2] = kEmptyBasePicture;
+    clearBase(s_, Base::third);
     ++s_.halfInningRuns;
     countRbi();
     kaihantei(p_);
@@ -194,10 +200,7 @@ void AtBat::buntSafe() {
 
 void AtBat::pickoffOut(Base base) {
   ++s_.outCount;
-  const int b = static_cast<int>(base);
-  runnerFlag(s_, base) = 0;
-  s_.runnerNames[b].clear();
-  s_.runnerPictures[b] = kEmptyBasePicture;
+  clearBase(s_, base);
 }
 
 void AtBat::apply(const std::string& face) {
@@ -214,30 +217,14 @@ void AtBat::apply(const std::string& face) {
   } else if (face == text::ball) {
     if (++s_.ballCount == 4) walk();
   } else if (face == text::hit) {
-    hit(p_);
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
+    safeHit(hit);
   } else if (face == text::twoBaseHit) {
-    two(p_);
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
+    safeHit(two);
   } else if (face == text::threeBaseHit) {
-    three(p_);
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
+    safeHit(three);
   } else if (face == text::homeRun) {
-    home(p_);
+    safeHit(home);
     countHomeRun();
-    resetCount();
-    countAtBat();
-    countHit();
-    advanceOrder();
   } else if (face == text::cry) {
     naku(p_);
     resetCount();

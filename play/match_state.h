@@ -172,6 +172,12 @@ inline int runnerFlag(const MatchState& s, Base b) {
 inline bool anyRunner(const MatchState& s) {
   return s.runnerOnFirst == 1 || s.runnerOnSecond == 1 || s.runnerOnThird == 1;
 }
+// Base b left empty: flag 0, no name, the empty-base picture, all three together.
+inline void clearBase(MatchState& s, Base b) {
+  runnerFlag(s, b) = 0;
+  s.runnerNames[static_cast<int>(b)].clear();
+  s.runnerPictures[static_cast<int>(b)] = kEmptyBasePicture;
+}
 // "101" = runners on first and third.
 std::string baseStateText(const MatchState& s);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/classes.h"
+#include "common/steal.h"
 #include "common/texts.h"
 #include "play/rules.h"
 
@@ -115,11 +116,9 @@ bool pressDie(MatchState& s, int face) {
 
 RequestRule batterRequestRule(const MatchState& s, std::string_view batter) {
   if (s.battingStrategy == BattingStrategy::steal) {
-    // The runner who steals sets the odds: the one on second ahead of one on first, the one
-    // on first when third is taken without second. A steal of home is as hard for everyone.
-    if (s.runnerOnSecond == 1 && s.runnerOnThird == 0) return {false, stealMultiplier(s.runnerNames[1])};
-    if (s.runnerOnFirst == 1 && s.runnerOnSecond == 0) return {false, stealMultiplier(s.runnerNames[0])};
-    return {false, 1};
+    // The runner who steals sets the odds; a steal of home is as hard for everyone.
+    const int base = stealingRunner(s.runnerOnFirst == 1, s.runnerOnSecond == 1, s.runnerOnThird == 1);
+    return {false, base == 2 ? 1 : stealMultiplier(s.runnerNames[base])};
   }
   const Multipliers& row = multipliersOf(batter);
   return ruleOf(scoringPosition(s) ? row.battingScoring : row.battingOther);

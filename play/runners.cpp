@@ -205,9 +205,7 @@ void bants(PlayContext& p) {
 void hit(PlayContext& p) { hitMove(p, singleMoves); }
 void two(PlayContext& p) { hitMove(p, doubleMoves); }
 void three(PlayContext& p) { hitMove(p, tripleMoves); }
-void home(PlayContext& p) {
-  hitMove(p, homeRunMoves);
-}
+void home(PlayContext& p) { hitMove(p, homeRunMoves); }
 
 void sseikou(PlayContext& p) {
   MatchState& s = p.state;

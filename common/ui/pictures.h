@@ -9,7 +9,8 @@
 //
 // A pixmap is rendered once and then handed out again as the same shared pixmap: two calls
 // with the same arguments give pixmaps with the same cacheKey(), so a window may tell which
-// picture a control shows by that key (the lit strategy buttons rely on it).
+// picture a control shows by that key (the lit strategy buttons rely on it). Like every
+// pixmap, these need the application object and the window thread.
 
 #include <QPixmap>
 #include <QSize>

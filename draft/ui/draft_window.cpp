@@ -17,6 +17,7 @@
 #include "common/profiles.h"
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "common/ui/windows.h"
 
 namespace dorimba::ui {
@@ -128,18 +129,10 @@ QPushButton* makeButton(QWidget* parent, std::string_view caption, QPoint place,
   button->setObjectName(QLatin1String(objectName));
   button->setGeometry(QRect(place, kButtonSize));
   button->setFont(gameFont(gothicFamily, 12, true));
+  // As on the game's other windows, Enter presses the button that has the focus.
+  button->setAutoDefault(true);
   button->hide();
   return button;
-}
-
-// Until the portraits are drawn: a plain framed tile.
-QPixmap placeholderPortrait() {
-  QPixmap pixmap(45, 45);
-  pixmap.fill(QColor(0xD8, 0xD8, 0xD8));
-  QPainter p(&pixmap);
-  p.setPen(QColor(0x80, 0x80, 0x80));
-  p.drawRect(0, 0, 44, 44);
-  return pixmap;
 }
 
 std::string_view ticketText(Ticket ticket) {
@@ -202,12 +195,12 @@ void DraftWindow::build() {
 
   // The roster, nine portraits to a row.
   rosterFrame_ = new CaptionFrame(client_, text::draftFrameRoster, QRect(24, 56, 544, 136));
-  const QPixmap placeholder = placeholderPortrait();
+  rosterFrame_->setObjectName(QStringLiteral("rosterFrame"));
   for (int k = 0; k < kRosterSize; ++k) {
     auto* portrait = new ClickLabel(rosterFrame_);
     portrait->setObjectName(QStringLiteral("portrait%1").arg(k));
-    portrait->setGeometry(16 + (k % 9) * 58, 24 + (k / 9) * 54, 45, 45);
-    portrait->setPixmap(placeholder);
+    portrait->setGeometry(QRect(QPoint(16 + (k % 9) * 58, 24 + (k / 9) * 54), kPortraitSize));
+    portrait->setPixmap(ui::portrait(k));
     portrait->onClick = [this, k] { act([this, k] { draft_.clickPortrait(k); }); };
     portrait->onMove = [this, k] { act([this, k] { draft_.hoverPortrait(k); }); };
     portraits_[k] = portrait;
@@ -229,6 +222,7 @@ void DraftWindow::build() {
 
   // The player's picks in the order clicked.
   pickFrame_ = new CaptionFrame(client_, text::draftFramePicks, QRect(330, 208, 238, 228));
+  pickFrame_->setObjectName(QStringLiteral("pickFrame"));
   for (int r = 0; r < 9; ++r) {
     makeLabel(pickFrame_, QRect(14, 24 + 22 * r, 84, 18), text::draftPickCaptions[r]);
     pickList_[r] = makeLabel(pickFrame_, QRect(100, 24 + 22 * r, 126, 18));

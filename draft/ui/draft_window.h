@@ -27,8 +27,9 @@ class CaptionFrame;
 
 class DraftWindow final : public QWidget {
  public:
-  // `exits.openFormation()` should show the formation window; this window unloads itself
-  // right after it returns. The window deletes itself when it is unloaded.
+  // `exits.openFormation()` shows the formation window (with no window to unload: this one
+  // unloads itself right after it returns). Show it with showThenUnload(window, title); it
+  // deletes itself when it is unloaded. The collaborators must outlive it.
   DraftWindow(Session& session, const DataFolder& folder, RandomSource& random, Messages& messages,
               DraftExits& exits, QWidget* parent = nullptr);
   ~DraftWindow() override;

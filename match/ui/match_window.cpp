@@ -601,9 +601,13 @@ void MatchWindow::tickGameOver() {
   machine_.tickGameOver();
   after();
 }
+// The gauge's pass changes its bars alone, fifty times a second: only they are shown afresh.
 void MatchWindow::tickGauge() {
   machine_.tickGauge();
-  after();
+  if (unloading_) return;
+  const MatchState& s = machine_.state();
+  for (int k = 0; k < kGaugeBars; ++k) bars_[k]->setVisible(s.gaugeBars[k]);
+  timers_[4]->setEnabled(s.timers.gauge);
 }
 
 std::array<bool, 6> MatchWindow::realTimers() const {

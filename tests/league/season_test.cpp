@@ -7,6 +7,7 @@
 
 #include "league/leaders.h"
 #include "league/result.h"
+#include "league/title.h"
 #include "tests/support/league_files.h"
 
 namespace dorimba {
@@ -258,6 +259,42 @@ TEST_F(SeasonClose, CloseThatCannotWriteNamesTheFileAndCanBePressedAgain) {
   rules.seasonCloseOk();
   EXPECT_EQ(files.line("detakaku.dzm"), "0\r\n");
   EXPECT_EQ(exits.taken, std::vector<std::string>{"quit"});
+}
+
+struct NoTitleExits final : TitleExits {
+  std::vector<std::string> opened;
+  void openDraft() override { opened.push_back("draft"); }
+  void openFormation() override { opened.push_back("formation"); }
+  void openMatch() override { opened.push_back("match"); }
+};
+
+TEST_F(SeasonClose, SevenResultsCloseTheSeasonAndTheTitleHasNoLeagueToContinue) {
+  NoTitleExits titleExits;
+  TitleRules title(files.folder(), session, messages, titleExits);
+  for (int match = 1; match <= 7; ++match) {
+    const std::string wins = std::to_string((match + 1) / 2), losses = std::to_string(match / 2);
+    ResultRules rules(lastResult(wins.c_str(), losses.c_str(), "0", {{0, {"1", "3", "1", "0"}}}), files.folder(),
+                      session, messages, exits);
+    rules.load();
+    messages.answer(false);  // back to the title after every match, and after the close
+    rules.resultOk();
+    if (match == 7) {
+      rules.seasonEndOk();
+      rules.seasonCloseOk();
+    }
+    ASSERT_TRUE(rules.finished()) << match;
+    title.load();
+    EXPECT_EQ(title.state().leagueStateText, match < 7 ? "1" : "0") << match;
+  }
+  messages.clear();
+  title.clickFirst();
+  title.clickSecond();
+  EXPECT_EQ(messages.notices(), std::vector<std::string>{"データがありません"});
+  EXPECT_TRUE(titleExits.opened.empty());
+  EXPECT_EQ(files.line("kako.dzm"),
+            R"x("1","2","3","ＹＯＵ","","","ドリームズ","","","まさお(ドリームズ)","","","まさお(ドリームズ)","","",)x"
+            R"x("該当者なし()","","")x"
+            "\r\n");
 }
 
 }  // namespace

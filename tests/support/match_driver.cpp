@@ -13,6 +13,7 @@ MatchDriver::MatchDriver(FaceSource& faces, std::uint64_t seed)
 void MatchDriver::checkNow(const char* where) {
   std::string why;
   if (!isConsistent(s_, &why)) ADD_FAILURE() << where << ": " << why;
+  if (session_.cpPitcherChangeCount > 3) ADD_FAILURE() << where << ": the CP changed pitchers more than three times";
   if (check) check(s_, where);
 }
 
@@ -84,11 +85,7 @@ void MatchDriver::changeSides() {
   s_.halfInningRuns = 0;
   s_.strikeCount = 0;
   s_.ballCount = 0;
-  for (int b = 0; b < 3; ++b) {
-    runnerFlag(s_, static_cast<Base>(b)) = 0;
-    s_.runnerNames[b].clear();
-    s_.runnerPictures[b] = kEmptyBasePicture;
-  }
+  for (Base b : {Base::first, Base::second, Base::third}) clearBase(s_, b);
   kaihantei(p_);
   refreshCountLamps(s_);
   s_.playerCondition = std::string(isTopHalf(s_) ? text::rbiCaption : text::conditionFresh);

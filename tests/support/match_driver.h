@@ -22,7 +22,8 @@ class MatchDriver {
  public:
   MatchDriver(FaceSource& faces, std::uint64_t seed);
 
-  // Called after every rule step with where it happened; a failed check should ADD_FAILURE.
+  // The driver itself checks isConsistent and the CP's three pitcher changes after every rule
+  // step; this is called there too, with where it happened. A failed check should ADD_FAILURE.
   std::function<void(const MatchState&, const char* where)> check;
 
   // Plays one match to its end (or 5000 pitches); returns the number of pitches.

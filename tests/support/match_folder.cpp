@@ -62,7 +62,7 @@ std::vector<std::string> MatchFolder::fileNames() const {
   return names;
 }
 
-void MatchFolder::writeNewMatchFiles(GameMode mode, int cpSlot, int playerSlot) {
+LineupRecord MatchFolder::defaultLineup() {
   LineupRecord lineup;
   lineup.playerTeam = "ＹＯＵＲ　ＴＥＡＭ";
   lineup.cpTeam = "ＣＰ’Ｓ ＴＥＡＭ";
@@ -70,6 +70,10 @@ void MatchFolder::writeNewMatchFiles(GameMode mode, int cpSlot, int playerSlot) 
     lineup.player[i] = std::string(characterRoster[i]);
     lineup.cp[i] = std::string(characterRoster[i + kSlotsPerSide]);
   }
+  return lineup;
+}
+
+void MatchFolder::writeNewMatchFiles(GameMode mode, int cpSlot, int playerSlot) {
   const PitcherAssignmentRecord pitchers{cpSlot, playerSlot};
   UsedPitchersRecord used;
   used.player[0] = lineup.player[playerSlot];

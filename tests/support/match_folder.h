@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "common/records.h"
 #include "common/session.h"
 
 namespace dorimba::testing {
@@ -36,6 +37,9 @@ class MatchFolder {
   // everywhere unless given), the player's own files, the record, and the live and save-point
   // pitcher files; practice: the r-files.
   void writeNewMatchFiles(GameMode mode, int cpSlot = 9, int playerSlot = 0);
+  // The line-up writeNewMatchFiles writes; a test may change it first.
+  LineupRecord lineup = defaultLineup();
+  static LineupRecord defaultLineup();
 
  private:
   std::filesystem::path path_;

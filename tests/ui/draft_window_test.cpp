@@ -18,6 +18,7 @@
 #include "common/session.h"
 #include "common/texts.h"
 #include "common/ui/app.h"
+#include "common/ui/pictures.h"
 #include "draft/ui/draft_window.h"
 #include "tests/support/temp_dir.h"
 
@@ -98,8 +99,13 @@ class DraftWindowTest : public QObject {
     for (QAction* a : actions)
       if (a->objectName() == "kiroku") QVERIFY(!a->isEnabled());
 
+    QCOMPARE(child<QWidget>(window, "rosterFrame")->pos(), QPoint(24, 56));
+    QCOMPARE(child<QWidget>(window, "characterFrame")->pos(), QPoint(40, 208));
+    QCOMPARE(child<QWidget>(window, "pickFrame")->pos(), QPoint(330, 208));
     auto* prompt = child<QLabel>(window, "draftPrompt");
     QCOMPARE(prompt->text(), qs(text::draftPromptNominate));
+    for (int k = 0; k < kRosterSize; ++k)
+      QCOMPARE(child<QLabel>(window, QString("portrait%1").arg(k))->pixmap().cacheKey(), portrait(k).cacheKey());
     auto* next = child<QPushButton>(window, "command1");
     QVERIFY(next->isHidden());
     QCOMPARE(next->geometry(), QRect(480, 16, 81, 33));
@@ -200,7 +206,8 @@ class DraftWindowTest : public QObject {
     QCOMPARE(child<QLabel>(window, "teamHeader2")->text(), qs("団子９兄弟"));
     saveScreenshot(window, "draft_saving");
 
-    QTest::mouseClick(nameNext, Qt::LeftButton);
+    QVERIFY(nameNext->hasFocus());
+    QTest::keyClick(nameNext, Qt::Key_Return);  // Enter presses the button with the focus
     const std::string expected =
         lineupBytes("ドリンバーズ",
                     {name::masao, name::jirou, name::mika, name::naomi, name::ta, name::joji, name::ryou,

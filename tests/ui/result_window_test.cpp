@@ -12,6 +12,7 @@
 #include "common/ui/app.h"
 #include "common/ui/pictures.h"
 #include "league/leaders.h"
+#include "league/ui/records_views.h"
 #include "league/ui/result_window.h"
 #include "league/views.h"
 #include "tests/support/league_files.h"
@@ -88,6 +89,7 @@ class ResultWindowTest : public QObject {
 
  private slots:
   void initTestCase() { setUpApplication(*qApp); }
+  void cleanup() { files.reset(); }
   void init() {
     files = std::make_unique<testing::LeagueFiles>();
     files->put("detakaku.dzm", "1");
@@ -257,6 +259,25 @@ class ResultWindowTest : public QObject {
     testing::saveScreenshot(w, "view_past_seasons");
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(gone(w));
+  }
+
+  void recordsViewsAreModalAndReturnOnceClosed() {
+    QtRecordsViews views(files->folder(), messages);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* view = dynamic_cast<ResultWindow*>(QApplication::activeModalWidget());
+      QVERIFY(view);
+      caption = view->pastSeasonsFrame()->title();
+      view->pastSeasonsViewOk()->click();
+    });
+    views.showPastSeasons();
+    QCOMPARE(caption, QStringLiteral("公式戦記録（過去３回）"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    files->remove("kako.dzm");
+    views.showPastSeasons();  // a notice instead of the view, and back at once
+    QCOMPARE(messages.notices().size(), 1u);
+    QVERIFY(QString::fromStdString(messages.notices()[0]).contains("kako.dzm"));
   }
 };
 

@@ -58,6 +58,7 @@ class TitleWindowTest : public QObject {
 
  private slots:
   void initTestCase() { setUpApplication(*qApp); }
+  void cleanup() { files.reset(); }
   void init() {
     files = std::make_unique<testing::LeagueFiles>();
     files->put("pyouin.dzm", R"x("まさお","","","","ジョージ","","","")x");

@@ -1,0 +1,94 @@
+#include "app/game.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "common/ui/windows.h"
+#include "draft/ui/draft_window.h"
+#include "league/ui/records_views.h"
+#include "league/ui/result_window.h"
+#include "league/ui/title_window.h"
+
+namespace dorimba::ui {
+
+Game::Game(DataFolder folder)
+    : folder_(std::move(folder)),
+      ownRandom_(std::make_unique<SystemRandom>()),
+      ownClock_(std::make_unique<SteadyClock>()),
+      ownMessages_(std::make_unique<QtMessages>()),
+      random_(*ownRandom_),
+      clock_(*ownClock_),
+      messages_(*ownMessages_),
+      matchViews_(folder_, messages_),
+      pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {
+  onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+}
+
+Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages)
+    : folder_(std::move(folder)),
+      random_(random),
+      clock_(clock),
+      messages_(messages),
+      matchViews_(folder_, messages_),
+      pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {}
+
+void Game::start() {
+  if (const std::string error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
+  openTitle();
+}
+
+void Game::openTitle() {
+  auto* title = new TitleWindow(folder_, session_, messages_, *this);
+  showThenUnload(title, nullptr);
+  centreOnScreen(title);
+}
+
+void Game::openDraft() {
+  auto* draft = new DraftWindow(session_, folder_, random_, messages_, *this);
+  showThenUnload(draft, nullptr);
+  centreOnScreen(draft);
+}
+
+void Game::openFormation() {
+  FormationWindow* formation =
+      openFormationBeforeMatch(session_, folder_, random_, clock_, messages_, *this, this, nullptr);
+  centreOnScreen(formation);
+}
+
+// A new match after the formation window's OK, or the saved one from the title's continue
+// choice. When its files cannot be read (the notice names the file) the road goes back to the
+// title, so the program always has a window.
+void Game::openMatch() {
+  auto* match = new MatchWindow(
+      {session_, folder_, random_, messages_, clock_, faces_, pitcherChanges_, &matchViews_, *this, {}});
+  if (!match->load()) {
+    delete match;
+    openTitle();
+    return;
+  }
+  showThenUnload(match, nullptr);
+  centreOnScreen(match);
+}
+
+// The match's hand-off: the result window, shown not modal.
+void Game::showResult(const ResultSheet& result) {
+  auto* window = new ResultWindow(result, folder_, session_, messages_, *this);
+  showThenUnload(window, nullptr);
+  centreOnScreen(window);
+}
+
+void Game::showPastSeasons() { openPastSeasons(); }
+
+void Game::openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) {
+  QtRecordsViews(folder_, messages_, nullptr).showFormationFigures(playerTeamBox, cpTeamBox);
+}
+
+void Game::openPastSeasons() { QtRecordsViews(folder_, messages_, nullptr).showPastSeasons(); }
+
+// Ends the program at once; a window that asks for it goes with the application.
+void Game::endProgram() {
+  if (onEnd) onEnd();
+}
+void Game::quit() { endProgram(); }
+
+}  // namespace dorimba::ui

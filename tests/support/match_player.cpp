@@ -1,0 +1,94 @@
+#include "tests/support/match_player.h"
+
+namespace dorimba::testing {
+namespace {
+
+int below(std::mt19937& r, int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); }
+
+constexpr int kMaxActions = 5000;  // far more than the commands of a nine-inning match
+
+}  // namespace
+
+MatchPlayer::MatchPlayer(FaceSource& faces, Options options) : faces_(faces), options_(options) {
+  dir_.writeNewMatchFiles(GameMode::official);
+  dir_.writeNewMatchFiles(GameMode::practice);
+}
+
+void MatchPlayer::step() {
+  ++ticks_;
+  if (onStep) onStep();
+}
+
+bool MatchPlayer::openMachine(GameMode mode, LeagueState state) {
+  session_ = Session{};
+  session_.practiceMode = mode;
+  session_.leagueState = state;
+  driver_.reset();
+  machine_ = std::make_unique<MatchMachine>(
+      MatchCollaborators{session_, dir_.folder(), *random_, messages_, clock_, faces_, changer_, {}});
+  changer_.reset();
+  changer_.machine = machine_.get();
+  if (!machine_->open()) return false;
+  driver_ = std::make_unique<TimerDriver>(*machine_, clock_);
+  driver_->afterTick = [this] { step(); };
+  driver_->sync();
+  step();
+  return true;
+}
+
+bool MatchPlayer::play(GameMode mode, unsigned seed, std::mt19937& choices) {
+  random_.emplace(seed);
+  saves_ = restores_ = 0;
+  ticks_ = 0;
+  cpRequests_ = cpRequestsAtSave_ = changerBase_ = 0;
+  if (!openMachine(mode, LeagueState::betweenMatches)) return false;
+  for (int action = 0; action < kMaxActions; ++action) {
+    if (driver_->runUntilIdle(100'000) < 0) return false;
+    cpRequests_ = changerBase_ + changer_.cpChanges;
+    if (machine_->phase() == MatchPhase::handedOff) return true;
+    if (!act(choices)) return false;
+    driver_->sync();
+    cpRequests_ = changerBase_ + changer_.cpChanges;
+    step();
+  }
+  return false;
+}
+
+// One command of whichever panel waits.
+bool MatchPlayer::act(std::mt19937& choices) {
+  const MatchState& s = machine_->state();
+  const bool restPoint = s.battingPanelVisible || s.fieldingPanelVisible;
+  if (restPoint && options_.savesAndRestores && s.saveItemEnabled && below(choices, options_.saveOneIn) == 0) {
+    if (!machine_->clickSave()) return false;
+    ++saves_;
+    cpRequestsAtSave_ = changerBase_ + changer_.cpChanges;
+    if (below(choices, 2) == 0) {
+      // The program ends here; the title's continue choice opens the saved match again.
+      ++restores_;
+      changerBase_ = cpRequestsAtSave_;
+      if (!openMachine(GameMode::official, LeagueState::savedMatch)) return false;
+    }
+    return true;
+  }
+  if (s.battingPanelVisible) {
+    const auto chosen = static_cast<BattingStrategy>(1 + below(choices, 4));
+    if (!machine_->clickBattingStrategy(chosen)) return machine_->clickBattingStrategy(BattingStrategy::careful);
+    return true;
+  }
+  if (s.fieldingPanelVisible) {
+    if (below(choices, options_.pitcherChangeOneIn) == 0) {
+      changer_.nextPlayerSlot = below(choices, 9);
+      return machine_->clickPitcherChange();
+    }
+    const auto chosen = static_cast<FieldingStrategy>(1 + below(choices, 3));
+    if (!machine_->clickFieldingStrategy(chosen)) return machine_->clickFieldingStrategy(FieldingStrategy::aggressive);
+    return true;
+  }
+  if (s.requestPadVisible) {
+    driver_->gaugePasses(below(choices, options_.maxGaugePasses + 1));
+    return machine_->pressDie(below(choices, 6));
+  }
+  return false;  // nothing waits for the player: the match is stuck
+}
+
+}  // namespace dorimba::testing
