@@ -132,6 +132,10 @@ inline constexpr std::string_view rbiCaptionInitial = "打　点：";
 inline constexpr std::string_view rbiCaption = "打  点：";
 inline constexpr std::string_view averageCaption = "打　率：";
 inline constexpr std::string_view homeRunCaption = "本塁打：";
+// Batting averages that are no three truncated thousandths: no hits or no at-bats, and a hit
+// in every at-bat.
+inline constexpr std::string_view averageNone = ".000";
+inline constexpr std::string_view averagePerfect = "1.000";
 
 // Refusals of the strategy buttons.
 inline constexpr std::string_view taCannotBunt = "たーちゃん「僕、できないよお」";
