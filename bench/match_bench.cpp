@@ -21,6 +21,7 @@ void wholeMatches(benchmark::State& state, GameMode mode) {
   testing::MatchPlayer::Options options;
   options.savesAndRestores = false;
   options.maxGaugePasses = 9;
+  options.cpChangeTakesTwoSeconds = false;
   testing::MatchPlayer player(faces, options);
   std::mt19937 choices(12345);
   unsigned seed = 0;

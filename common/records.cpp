@@ -37,13 +37,10 @@ bool asNumber(const Field& f, long& out) {
   return ec == std::errc() && end == t.data() + t.size();
 }
 
-template <std::size_t N>
-void appendTexts(std::vector<const std::string*>& out, const std::array<std::string, N>& texts) {
-  for (const std::string& t : texts) out.push_back(&t);
-}
-template <std::size_t N>
-void appendTexts(std::vector<std::string*>& out, std::array<std::string, N>& texts) {
-  for (std::string& t : texts) out.push_back(&t);
+// Pointers to the texts of an array: const ones for writing a record, plain ones for reading.
+template <class Pointer, class Texts>
+void appendTexts(std::vector<Pointer>& out, Texts& texts) {
+  for (auto& t : texts) out.push_back(&t);
 }
 
 // The text fields of each all-text record, in file order; one list serves both directions.

@@ -5,6 +5,7 @@
 #include "common/average.h"
 #include "common/roster.h"
 #include "common/texts.h"
+#include "league/leaders.h"
 #include "match/profiles.h"
 
 namespace dorimba {
@@ -539,7 +540,10 @@ void MatchMachine::handOff() {
     r.recordLine[5] = state_.leagueRecord[2];
   }
   setFigures(r, s.hitsBySlot, s.atBatsBySlot, s.rbiBySlot, s.homeRunsBySlot);
-  if (c_.markLeaders) c_.markLeaders(r);
+  if (c_.markLeaders)
+    c_.markLeaders(r);
+  else
+    taitoruhantei(r);
   result_ = std::move(r);
   state_.timers = MatchTimers{};
   phase_ = MatchPhase::handedOff;

@@ -54,7 +54,7 @@ struct MatchCollaborators {
   const Clock& clock;
   FaceSource& faces;
   PitcherChanger& pitcherChanger;
-  LeadersMarking markLeaders;  // may be empty: no marking
+  LeadersMarking markLeaders;  // empty: the result window's own marking, taitoruhantei
 };
 
 class MatchMachine {

@@ -269,10 +269,7 @@ void AtBat::apply(const std::string& face) {
 
 }  // namespace
 
-void refreshCountLamps(MatchState& s) {
-  s.countLamps = {s.strikeCount >= 1, s.strikeCount >= 2, s.ballCount >= 1, s.ballCount >= 2,
-                  s.ballCount >= 3,   s.outCount >= 1,    s.outCount >= 2};
-}
+void refreshCountLamps(MatchState& s) { s.countLamps = countLampsFor(s); }
 
 void dagekihantei(PlayContext& p) {
   const std::string face = p.state.banner;

@@ -30,9 +30,13 @@ int cellRuns(std::string_view cellText) {
   return value;
 }
 
-namespace {
+int boardRowTotal(const MatchState& s, int firstInningCell) {
+  int total = 0;
+  for (int i = 0; i < 9; ++i) total += cellRuns(s.scoreboard[firstInningCell + i]);
+  return total;
+}
 
-long numberOf(const std::string& text) { return cellRuns(text); }
+namespace {
 
 bool fail(std::string* why, std::string message) {
   if (why) *why = std::move(message);
@@ -67,23 +71,14 @@ bool isConsistent(const MatchState& s, std::string* why) {
       return fail(why, std::string("flag of ") + baseNames[b] + " not 0 or 1");
     }
   }
-  int top = 0;
-  int bottom = 0;
-  for (int i = 0; i < 9; ++i) {
-    top += cellRuns(s.scoreboard[cell::topInning1 + i]);
-    bottom += cellRuns(s.scoreboard[cell::bottomInning1 + i]);
-  }
+  const int top = boardRowTotal(s, cell::topInning1);
+  const int bottom = boardRowTotal(s, cell::bottomInning1);
   if (s.scoreboard[cell::topTotal] != std::to_string(top)) return fail(why, "the player's total is not the sum of his row");
   if (s.scoreboard[cell::bottomTotal] != std::to_string(bottom)) return fail(why, "the CP's total is not the sum of its row");
   // Between the third out and the change of sides the lamps still show the out that ended it.
-  if (!s.timers.sideChange) {
-    const std::array<bool, kCountLamps> lamps = {
-        s.strikeCount >= 1, s.strikeCount >= 2, s.ballCount >= 1, s.ballCount >= 2,
-        s.ballCount >= 3,   s.outCount >= 1,    s.outCount >= 2};
-    if (lamps != s.countLamps) return fail(why, "count lamps do not show the count");
-  }
+  if (!s.timers.sideChange && s.countLamps != countLampsFor(s)) return fail(why, "count lamps do not show the count");
   for (int slot = 0; slot < kSlots; ++slot)
-    if (numberOf(s.hitsBySlot[slot]) > numberOf(s.atBatsBySlot[slot]))
+    if (cellRuns(s.hitsBySlot[slot]) > cellRuns(s.atBatsBySlot[slot]))
       return fail(why, "more hits than at-bats at slot " + std::to_string(slot));
   return true;
 }

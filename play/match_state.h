@@ -178,6 +178,13 @@ inline void clearBase(MatchState& s, Base b) {
   s.runnerNames[static_cast<int>(b)].clear();
   s.runnerPictures[static_cast<int>(b)] = kEmptyBasePicture;
 }
+// The lamps that show a count: strikes 1, 2; balls 1, 2, 3; outs 1, 2.
+constexpr std::array<bool, kCountLamps> countLampsFor(const MatchState& s) {
+  return {s.strikeCount >= 1, s.strikeCount >= 2, s.ballCount >= 1, s.ballCount >= 2,
+          s.ballCount >= 3,   s.outCount >= 1,    s.outCount >= 2};
+}
+// The sum of a board row's nine inning cells (cell::topInning1 or cell::bottomInning1).
+int boardRowTotal(const MatchState& s, int firstInningCell);
 // "101" = runners on first and third.
 std::string baseStateText(const MatchState& s);
 

@@ -6,16 +6,6 @@
 #include "play/rules.h"
 
 namespace dorimba {
-namespace {
-
-int rowTotal(const MatchState& s, int firstCell) {
-  int total = 0;
-  for (int i = 0; i < 9; ++i) total += cellRuns(s.scoreboard[firstCell + i]);
-  return total;
-}
-
-}  // namespace
-
 void kaihantei(PlayContext& p) {
   MatchState& s = p.state;
   const int c = inningCell(s.halfInning);
@@ -23,8 +13,8 @@ void kaihantei(PlayContext& p) {
   s.scoreboardColours[c] = CellColour::red;
   if (s.halfInning >= 2) s.scoreboardColours[inningCell(s.halfInning - 1)] = CellColour::windowText;
   // Always recomputed from the cells, so a total can never drift from its row.
-  const int top = rowTotal(s, cell::topInning1);
-  const int bottom = rowTotal(s, cell::bottomInning1);
+  const int top = boardRowTotal(s, cell::topInning1);
+  const int bottom = boardRowTotal(s, cell::bottomInning1);
   s.scoreboard[cell::topTotal] = std::to_string(top);
   s.scoreboard[cell::bottomTotal] = std::to_string(bottom);
   if (s.halfInning == 18 && bottom > top) {

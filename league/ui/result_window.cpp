@@ -293,9 +293,12 @@ void ResultWindow::showSheet() {
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
-  // Closed from its title bar: a view just goes; a match's result was the only window, so the
-  // program ends with nothing saved.
-  if (rules_ && !rules_->finished()) exits_->quit();
+  // Closed from its title bar: a view just goes. A match's result stays until its OK has run,
+  // so an official result is never lost by a stray click on the frame.
+  if (rules_ && !rules_->finished()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   unload(this);
 }

@@ -65,6 +65,21 @@ TEST_F(Save, AfterAHitHoldsTheRunnerTheFiguresAndTheNextBatter) {
   EXPECT_EQ(dir.bytesOf("rui.dzm"), cp932Line(R"("1","0","0","","","まさお")"));
 }
 
+TEST_F(Save, AtTheFirstRestPointOfABottomHalfHoldsItsZeroCell) {
+  restoreFrom(R"("2","","","","","","","","","2","","","","","","","","","","0")",
+              R"("1","0","2","0","0","3","0","４番","ピッチャー","シンペイ","ジョージ","１回の表","0","9","2","0")",
+              R"("0","1","0","","ゆうき","")");
+  faces.batterFaces = sixOf("内野フライ");
+  playTopPitch();
+  playSideChange();
+  ASSERT_TRUE(state().fieldingPanelVisible);
+  ASSERT_TRUE(machine->clickSave());
+  EXPECT_EQ(dir.bytesOf("ten.dzm"), cp932Line(R"("2","","","","","","","","","2","0","","","","","","","","","0")"));
+  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
+            cp932Line(R"("2","0","0","0","0","4","0","ピッチャー","１番","まさお","ジョージ","１回の裏","0","10","0","0")"));
+  EXPECT_EQ(dir.bytesOf("rui.dzm"), cp932Line(R"("0","0","0","","","")"));
+}
+
 TEST_F(Save, APlayerPitcherChangeReachesTheSavePointFiles) {
   restoreFrom(R"("1","0","","","","","","","","1","0","","","","","","","","","0")",
               R"("4","0","0","0","0","4","2","ピッチャー","３番","まさお","ひろみち","２回の裏","40","6","0","0")",

@@ -37,6 +37,24 @@ TEST(MatchState, ConsistencyCatchesATotalThatIsNoSum) {
   EXPECT_TRUE(isConsistent(s, nullptr));
 }
 
+TEST(MatchState, CountLampsShowTwoStrikesThreeBallsAndTwoOuts) {
+  using Lamps = std::array<bool, kCountLamps>;
+  MatchState s = testing::newMatch();
+  EXPECT_EQ(countLampsFor(s), Lamps{});
+  s.strikeCount = 1;
+  s.ballCount = 3;
+  s.outCount = 2;
+  EXPECT_EQ(countLampsFor(s), (Lamps{true, false, true, true, true, true, true}));
+  s.strikeCount = 2;
+  s.ballCount = 1;
+  s.outCount = 1;
+  EXPECT_EQ(countLampsFor(s), (Lamps{true, true, true, false, false, true, false}));
+  s.countLamps = countLampsFor(s);
+  EXPECT_TRUE(isConsistent(s, nullptr));
+  s.countLamps[3] = true;
+  EXPECT_FALSE(isConsistent(s, nullptr)) << "a lamp lit beyond the count";
+}
+
 TEST(MatchState, CellRunsReadsTheLeadingNumber) {
   EXPECT_EQ(cellRuns(""), 0);
   EXPECT_EQ(cellRuns("×"), 0);

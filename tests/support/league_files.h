@@ -3,8 +3,6 @@
 // file's bytes at once (to show what an action left untouched), the order in which a write
 // put its files on disk, and a write that fails at a chosen file.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,16 +14,13 @@
 
 #include "common/data_folder.h"
 #include "common/record.h"
+#include "tests/support/temp_dir.h"
 
 namespace dorimba::testing {
 
 class LeagueFiles {
  public:
   LeagueFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dorimba-league-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    dir_ = pattern;
-    folder_ = DataFolder(dir_);
     folder_.setTempWrittenHook([this](const std::filesystem::path& temp) -> std::string {
       std::string name = temp.filename().string();
       name = name.substr(0, name.find(".dzm") + 4);
@@ -33,30 +28,23 @@ class LeagueFiles {
       return name == failAt_ ? "cannot write " + name : std::string();
     });
   }
-  ~LeagueFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  LeagueFiles(const LeagueFiles&) = delete;
-  LeagueFiles& operator=(const LeagueFiles&) = delete;
-
   const DataFolder& folder() const { return folder_; }
 
   // Puts one record line, given in UTF-8 without its CR LF, as the game stores it.
   void put(std::string_view fileName, std::string_view utf8Line) const {
-    std::ofstream out(dir_ / std::string(fileName), std::ios::binary | std::ios::trunc);
+    std::ofstream out(temp_.path() / std::string(fileName), std::ios::binary | std::ios::trunc);
     out << *toCp932(utf8Line) << "\r\n";
   }
-  void remove(std::string_view fileName) const { std::filesystem::remove(dir_ / std::string(fileName)); }
+  void remove(std::string_view fileName) const { std::filesystem::remove(temp_.path() / std::string(fileName)); }
   // The file's line in UTF-8 with its CR LF, or "<missing>".
   std::string line(std::string_view fileName) const {
-    std::ifstream in(dir_ / std::string(fileName), std::ios::binary);
+    std::ifstream in(temp_.path() / std::string(fileName), std::ios::binary);
     if (!in) return "<missing>";
     return *fromCp932(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   std::map<std::string, std::string> all() const {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
       files[entry.path().filename().string()] = line(entry.path().filename().string());
     return files;
   }
@@ -66,8 +54,8 @@ class LeagueFiles {
   void failWritingAt(std::string fileName) { failAt_ = std::move(fileName); }
 
  private:
-  std::filesystem::path dir_;
-  DataFolder folder_;
+  testing_support::TempDir temp_;
+  DataFolder folder_{temp_.path()};
   std::vector<std::string> written_;
   std::string failAt_;
 };

@@ -1,10 +1,6 @@
 #include "tests/support/match_folder.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "common/record.h"
@@ -14,35 +10,13 @@
 namespace dorimba::testing {
 namespace {
 
-std::filesystem::path makeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dorimba-match-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  return pattern;
-}
-
 void check(const std::string& error) {
   if (!error.empty()) throw std::runtime_error(error);
 }
 
 }  // namespace
 
-MatchFolder::MatchFolder() : path_(makeTempDir()), folder_(path_) {}
-
-MatchFolder::~MatchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string MatchFolder::bytesOf(std::string_view fileName) const {
-  std::ifstream in(path_ / std::string(fileName), std::ios::binary);
-  if (!in) return "<missing>";
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void MatchFolder::put(std::string_view fileName, std::string_view bytes) const {
-  std::ofstream out(path_ / std::string(fileName), std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+MatchFolder::MatchFolder() : folder_(temp_.path()) {}
 
 void MatchFolder::putText(std::string_view fileName, std::string_view utf8) const {
   const std::optional<std::string> bytes = toCp932(utf8);
@@ -52,12 +26,12 @@ void MatchFolder::putText(std::string_view fileName, std::string_view utf8) cons
 
 void MatchFolder::remove(std::string_view fileName) const {
   std::error_code ignored;
-  std::filesystem::remove(path_ / std::string(fileName), ignored);
+  std::filesystem::remove(path() / std::string(fileName), ignored);
 }
 
 std::vector<std::string> MatchFolder::fileNames() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(path())) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

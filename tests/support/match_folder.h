@@ -9,6 +9,7 @@
 #include "common/data_folder.h"
 #include "common/records.h"
 #include "common/session.h"
+#include "tests/support/temp_dir.h"
 
 namespace dorimba::testing {
 
@@ -16,15 +17,12 @@ namespace dorimba::testing {
 class MatchFolder {
  public:
   MatchFolder();
-  ~MatchFolder();
-  MatchFolder(const MatchFolder&) = delete;
-  MatchFolder& operator=(const MatchFolder&) = delete;
 
   const DataFolder& folder() const { return folder_; }
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return temp_.path(); }
   // The bytes of a file, or "<missing>".
-  std::string bytesOf(std::string_view fileName) const;
-  void put(std::string_view fileName, std::string_view bytes) const;
+  std::string bytesOf(std::string_view fileName) const { return temp_.bytesOf(fileName); }
+  void put(std::string_view fileName, std::string_view bytes) const { temp_.put(fileName, bytes); }
   // A file written by hand: the UTF-8 text in code page 932, as the game stores it.
   void putText(std::string_view fileName, std::string_view utf8) const;
   void remove(std::string_view fileName) const;
@@ -42,7 +40,7 @@ class MatchFolder {
   static LineupRecord defaultLineup();
 
  private:
-  std::filesystem::path path_;
+  testing_support::TempDir temp_;
   DataFolder folder_;
 };
 

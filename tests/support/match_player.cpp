@@ -6,6 +6,7 @@ namespace {
 int below(std::mt19937& r, int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); }
 
 constexpr int kMaxActions = 5000;  // far more than the commands of a nine-inning match
+constexpr std::int64_t kCpChangeMs = 2000;
 
 }  // namespace
 
@@ -17,6 +18,15 @@ MatchPlayer::MatchPlayer(FaceSource& faces, Options options) : faces_(faces), op
 void MatchPlayer::step() {
   ++ticks_;
   if (onStep) onStep();
+  if (!changer_.cpChangeWaiting()) {
+    cpChangeSeen_.reset();
+  } else if (!cpChangeSeen_) {
+    cpChangeSeen_ = clock_.nowMs();
+  } else if (clock_.nowMs() - *cpChangeSeen_ >= kCpChangeMs) {
+    changer_.finishCpChange();
+    cpChangeSeen_.reset();
+    if (onStep) onStep();
+  }
 }
 
 bool MatchPlayer::openMachine(GameMode mode, LeagueState state) {
@@ -28,6 +38,8 @@ bool MatchPlayer::openMachine(GameMode mode, LeagueState state) {
       MatchCollaborators{session_, dir_.folder(), *random_, messages_, clock_, faces_, changer_, {}});
   changer_.reset();
   changer_.machine = machine_.get();
+  changer_.deferCp = options_.cpChangeTakesTwoSeconds;
+  cpChangeSeen_.reset();
   if (!machine_->open()) return false;
   driver_ = std::make_unique<TimerDriver>(*machine_, clock_);
   driver_->afterTick = [this] { step(); };
@@ -57,6 +69,13 @@ bool MatchPlayer::play(GameMode mode, unsigned seed, std::mt19937& choices) {
 // One command of whichever panel waits.
 bool MatchPlayer::act(std::mt19937& choices) {
   const MatchState& s = machine_->state();
+  if (s.cpPitcherChangePending) {
+    // The formation window is open over a rest point: nothing to click until it closes.
+    if (!changer_.cpChangeWaiting()) return false;
+    clock_.advance(kCpChangeMs);
+    step();
+    return !s.cpPitcherChangePending;
+  }
   const bool restPoint = s.battingPanelVisible || s.fieldingPanelVisible;
   if (restPoint && options_.savesAndRestores && s.saveItemEnabled && below(choices, options_.saveOneIn) == 0) {
     if (!machine_->clickSave()) return false;

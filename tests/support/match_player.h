@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
@@ -38,6 +39,8 @@ class MatchPlayer {
     int saveOneIn = 300;           // chance of a save at an official rest point
     int pitcherChangeOneIn = 20;   // chance of the player's pitcher change at a fielding rest
     int maxGaugePasses = 24;
+    // The CP's change stays under way for two seconds, as the formation window shows it.
+    bool cpChangeTakesTwoSeconds = true;
   };
   MatchPlayer(FaceSource& faces, Options options);
   explicit MatchPlayer(FaceSource& faces) : MatchPlayer(faces, Options{}) {}
@@ -75,6 +78,7 @@ class MatchPlayer {
   int cpRequestsAtSave_ = 0;
   int changerBase_ = 0;
   long long ticks_ = 0;
+  std::optional<std::int64_t> cpChangeSeen_;
 };
 
 }  // namespace dorimba::testing

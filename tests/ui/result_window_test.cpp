@@ -160,6 +160,19 @@ class ResultWindowTest : public QObject {
     QVERIFY(gone(w));
   }
 
+  void titleBarCloseKeepsTheResultUntilItsOk() {
+    QPointer<ResultWindow> w = openResult(officialResult("3", "1", "0"));
+    QVERIFY(!w->close());
+    QVERIFY(!gone(w));
+    QVERIFY(exits.taken.isEmpty());
+    QVERIFY(files->all().count("seiseki.dzm") == 0);
+    messages.answer(false);
+    QTest::mouseClick(w->resultOk(), Qt::LeftButton);
+    QCOMPARE(files->line("seiseki.dzm"), std::string("\"3\",\"1\",\"0\"\r\n"));
+    QCOMPARE(exits.taken, QStringList{"title"});
+    QVERIFY(gone(w));
+  }
+
   void failedSaveKeepsTheWindowForAnotherTry() {
     QPointer<ResultWindow> w = openResult(officialResult("3", "1", "0"));
     files->failWritingAt("anda.dzm");
