@@ -18,12 +18,19 @@ Game::Game(DataFolder folder)
       ownMessages_(std::make_unique<QtMessages>()),
       random_(*ownRandom_),
       clock_(*ownClock_),
-      messages_(*ownMessages_) {
+      messages_(*ownMessages_),
+      matchViews_(folder_, messages_),
+      pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {
   onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
 }
 
 Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages)
-    : folder_(std::move(folder)), random_(random), clock_(clock), messages_(messages) {}
+    : folder_(std::move(folder)),
+      random_(random),
+      clock_(clock),
+      messages_(messages),
+      matchViews_(folder_, messages_),
+      pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {}
 
 void Game::start() {
   if (const std::string error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
@@ -48,9 +55,26 @@ void Game::openFormation() {
   centreOnScreen(formation);
 }
 
+// A new match after the formation window's OK, or the saved one from the title's continue
+// choice. When its files cannot be read (the notice names the file) the road goes back to the
+// title, so the program always has a window.
 void Game::openMatch() {
-  // The match window is not part of the program yet: the road ends at the title.
-  openTitle();
+  auto* match = new MatchWindow(
+      {session_, folder_, random_, messages_, clock_, faces_, pitcherChanges_, &matchViews_, *this, {}});
+  if (!match->load()) {
+    delete match;
+    openTitle();
+    return;
+  }
+  showThenUnload(match, nullptr);
+  centreOnScreen(match);
+}
+
+// The match's hand-off: the result window, shown not modal.
+void Game::showResult(const ResultSheet& result) {
+  auto* window = new ResultWindow(result, folder_, session_, messages_, *this);
+  showThenUnload(window, nullptr);
+  centreOnScreen(window);
 }
 
 void Game::showPastSeasons() { openPastSeasons(); }

@@ -12,10 +12,14 @@
 #include "common/session.h"
 #include "common/ui/qt_messages.h"
 #include "draft/draft.h"
+#include "faces/table_face_source.h"
 #include "formation/formation.h"
 #include "formation/ui/formation_window.h"
 #include "league/result.h"
 #include "league/title.h"
+#include "league/ui/records_views.h"
+#include "match/ui/formation_changes.h"
+#include "match/ui/match_window.h"
 
 class QWidget;
 
@@ -25,7 +29,8 @@ class Game final : public TitleExits,
                    public DraftExits,
                    public FormationExits,
                    public ResultExits,
-                   public FormationRecordsViews {
+                   public FormationRecordsViews,
+                   public MatchExits {
  public:
   // The program's own collaborators: the system's random source seeded once, the steady clock
   // and Qt's message boxes.
@@ -52,7 +57,9 @@ class Game final : public TitleExits,
   void closeFormation() override {}
   // ResultExits
   void openTitle() override;
-  void quit() override;
+  void quit() override;  // also the match's " 終  了"
+  // MatchExits
+  void showResult(const ResultSheet& result) override;
   // FormationRecordsViews
   void openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) override;
   void openPastSeasons() override;
@@ -66,6 +73,9 @@ class Game final : public TitleExits,
   RandomSource& random_;
   Clock& clock_;
   Messages& messages_;
+  TableFaceSource faces_;
+  QtRecordsViews matchViews_;  // the match window's records menu
+  FormationChanges pitcherChanges_;
 };
 
 }  // namespace dorimba::ui

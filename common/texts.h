@@ -193,6 +193,23 @@ inline constexpr std::string_view recordLosses = "負";
 inline constexpr std::string_view recordDraws = "分";
 inline constexpr std::string_view victory = "勝利！";
 inline constexpr std::string_view draw = "引き分け";
+// The hover menu bar: three headers and their items (each item begins with one ASCII blank).
+inline constexpr std::string_view matchFileHeader = "ファイル";
+inline constexpr std::string_view matchRecordsHeader = "成績";
+inline constexpr std::string_view matchHelpHeader = "ヘルプ";
+inline constexpr std::string_view matchSaveItem = " セーブ";
+inline constexpr std::string_view matchEndItem = " 終  了";  // two ASCII blanks
+inline constexpr std::string_view matchOfficialRecordsItem = " 公式戦成績";
+inline constexpr std::string_view matchPastSeasonsItem = " 過去の記録";
+inline constexpr std::string_view matchPracticeRecordsItem = " 練習試合成績";
+inline constexpr std::string_view matchReadMeItem = " Read Me.txtを読んでね";
+// Captions of the field.
+inline constexpr std::string_view playBall = "プレイボール";
+inline constexpr std::string_view gaugeCaption = "お願いゲージ";
+inline constexpr std::string_view strategyPanelCaption = "作戦を選んでクリック";
+inline constexpr std::string_view strikeLetter = "Ｓ";
+inline constexpr std::string_view ballLetter = "Ｂ";
+inline constexpr std::string_view outLetter = "Ｏ";
 // A data file whose fields are all there but hold a value the match cannot use (a half-inning
 // past the ninth, a runner who is nobody).
 inline constexpr std::string_view fileBadValue = "試合に使えない値があります";

@@ -29,6 +29,7 @@
 #include "formation/ui/formation_window.h"
 #include "league/ui/result_window.h"
 #include "league/ui/title_window.h"
+#include "match/ui/match_window.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/support/screenshot.h"
 
@@ -166,9 +167,11 @@ class GameRoadTest : public QObject {
     QCOMPARE(pitchers->playerSlot, 2L);
     QCOMPARE(lineOf(dir, file::livePitchers), lineOf(dir, file::pitchers));
 
-    // The match window is not wired in yet: the road comes back to the title.
-    QVERIFY(shown<TitleWindow>());
+    // The match opens on the line-up just written.
+    MatchWindow* match = shown<MatchWindow>();
+    QVERIFY(match);
     QCOMPARE(shownWindows(), 1);
+    QCOMPARE(match->machine().state().playerPanel, drafted[3]);
     QCOMPARE(ended, 0);
     closeAll();
   }
@@ -199,7 +202,7 @@ class GameRoadTest : public QObject {
     click(formation->okButton());
     click(formation->nameLabel(0));
     click(formation->okButton());
-    QVERIFY(shown<TitleWindow>());
+    QVERIFY(shown<MatchWindow>());
 
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
       const std::string name = entry.path().filename().string();
