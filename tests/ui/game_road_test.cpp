@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -373,6 +374,9 @@ class GameRoadTest : public QObject {
       QVERIFY(record.ok());
       QCOMPARE(std::stoi(record->cells[0]) + std::stoi(record->cells[1]) + std::stoi(record->cells[2]), match);
       QCOMPARE(result->recordCell(1)->text(), qs(record->cells[0]));
+      // The batting leaders are marked: only the best averages stay yellow.
+      const auto& yellow = result->sheet().averageYellow;
+      QVERIFY2(std::count(yellow.begin(), yellow.end(), true) < 18, where);
       if (match < 7) continue;
 
       // The season's end: the champion and leaders, the table, the close.
