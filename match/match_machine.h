@@ -8,6 +8,14 @@
 // Timers are state: each has its enabled flag in MatchState::timers; the 1-s timers act by the
 // whole seconds elapsed since MatchState::stepStartTime, the roll timer counts its ticks in
 // dieFace. A tick of a timer that is off does nothing, so the window may tick them freely.
+//
+// How a window drives it: construct it with its collaborators and call open() (false: show
+// the title again). Keep one real timer per flag of state().timers (intro, pause, side change
+// and game over at 1000 ms, roll at 500 ms, the gauge at a fast interval of the window's
+// choosing) and, after every command and every tick, start a timer whose flag went on and stop
+// one whose flag went off; forward each real tick to its tick...() method. Then repaint from
+// the const getters. When phase() is handedOff, show the result window with result() and close.
+// While a records view is open from the menu, bracket it with recordsViewOpened/Closed.
 
 #include <cstdint>
 #include <functional>

@@ -36,7 +36,7 @@ class MatchPlayer {
  public:
   struct Options {
     bool savesAndRestores = true;  // official matches only
-    int saveOneIn = 300;           // chance of a save at an official rest point
+    int saveOneIn = 1500;          // chance of a save at an official rest point
     int pitcherChangeOneIn = 20;   // chance of the player's pitcher change at a fielding rest
     int maxGaugePasses = 24;
     // The CP's change stays under way for two seconds, as the formation window shows it.

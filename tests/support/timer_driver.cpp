@@ -3,26 +3,13 @@
 namespace dorimba::testing {
 
 TimerDriver::TimerDriver(MatchMachine& machine, FakeClock& clock, int gaugeIntervalMs, int periodSlackMs)
-    : machine_(machine), clock_(clock), gaugeIntervalMs_(gaugeIntervalMs), slackMs_(periodSlackMs) {}
-
-bool TimerDriver::enabled(Timer t) const {
+    : machine_(machine), clock_(clock), gaugeIntervalMs_(gaugeIntervalMs), slackMs_(periodSlackMs) {
   const MatchTimers& timers = machine_.state().timers;
-  switch (t) {
-    case intro:
-      return timers.intro;
-    case roll:
-      return timers.roll;
-    case pause:
-      return timers.pause;
-    case sideChange:
-      return timers.sideChange;
-    case gameOver:
-      return timers.gameOver;
-    case kTimers:
-      break;
-  }
-  return false;
+  flags_ = {&timers.intro, &timers.roll, &timers.pause, &timers.sideChange, &timers.gameOver};
+  for (int i = 0; i < kTimers; ++i) intervals_[i] = interval(static_cast<Timer>(i));
 }
+
+bool TimerDriver::enabled(Timer t) const { return *flags_[t]; }
 
 int TimerDriver::interval(Timer t) const {
   switch (t) {
@@ -67,9 +54,8 @@ void TimerDriver::tick(Timer t) {
 void TimerDriver::sync() {
   const std::int64_t now = clock_.nowMs();
   for (int i = 0; i < kTimers; ++i) {
-    const Timer t = static_cast<Timer>(i);
-    const bool on = enabled(t);
-    if (on && !scheduled_[i]) due_[i] = now + interval(t);
+    const bool on = *flags_[i];
+    if (on && !scheduled_[i]) due_[i] = now + intervals_[i];
     scheduled_[i] = on;
   }
 }
@@ -87,7 +73,7 @@ bool TimerDriver::step() {
   tick(t);
   if (enabled(t)) {
     scheduled_[next] = true;
-    due_[next] = clock_.nowMs() + interval(t);
+    due_[next] = clock_.nowMs() + intervals_[next];
   }
   sync();
   if (afterTick) afterTick();

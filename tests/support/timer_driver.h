@@ -43,6 +43,8 @@ class TimerDriver {
   int slackMs_;
   std::array<bool, kTimers> scheduled_{};
   std::array<std::int64_t, kTimers> due_{};
+  std::array<const bool*, kTimers> flags_{};  // the timers' enabled flags in the machine's state
+  std::array<int, kTimers> intervals_{};
 };
 
 }  // namespace dorimba::testing
