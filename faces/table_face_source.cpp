@@ -8,8 +8,8 @@ namespace dorimba {
 FaceSituation situationOf(const MatchState& s) {
   FaceSituation out;
   out.halfInning = s.halfInning;
-  out.battingStrategy = static_cast<int>(s.battingStrategy);
-  out.fieldingStrategy = static_cast<int>(s.fieldingStrategy);
+  out.battingStrategy = s.battingStrategy;
+  out.fieldingStrategy = s.fieldingStrategy;
   out.pitch = s.banner;
   out.batter = batterName(s);
   out.pitcher = pitcherName(s);

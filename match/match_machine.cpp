@@ -574,7 +574,7 @@ SaveRecords MatchMachine::saveRecords() const {
                         textOf(s.halfInningRuns),
                         textOf(session.cpPitcherChangeCount)};
   r.bases.fields = {textOf(s.runnerOnFirst), textOf(s.runnerOnSecond), textOf(s.runnerOnThird),
-                    s.runnerNames[2],          s.runnerNames[1],          s.runnerNames[0]};
+                    s.runnerNames[2],        s.runnerNames[1],         s.runnerNames[0]};
   return r;
 }
 

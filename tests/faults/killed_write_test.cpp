@@ -222,6 +222,38 @@ std::string practiceFormationOk(DataFolder& folder, const std::function<void()>&
   return {};
 }
 
+std::string restoreCopy(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  MatchRun run(session, folder);
+  arm();
+  if (!run.open(GameMode::official, LeagueState::savedMatch)) return "not restored: " + run.messages.notices().back();
+  return {};
+}
+
+template <FormationMode mode>
+std::string pitcherChange(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  session.formationMode = mode;
+  ScriptedMessages messages;
+  SystemRandom random(9);
+  FakeClock clock(5'000);
+  FormationTaken exits;
+  MatchState match = testing::newMatch();
+  Formation formation(session, folder, random, clock, messages, exits, &match);
+  if (!formation.load()) return "formation: " + messages.notices().back();
+  if (mode == FormationMode::playerPitcherChange) {
+    formation.clickName(6);
+    arm();
+    formation.pressChangeOk();
+  } else {
+    clock.set(7'000);
+    arm();
+    formation.tick();
+  }
+  if (!formation.state().closed || !messages.notices().empty()) return "change not recorded";
+  return {};
+}
+
 struct KillCase {
   const char* name;
   Action action;
@@ -358,12 +390,15 @@ TEST_P(KilledWrite, AtAnyMomentLeavesARenamedPrefixAndTheGameStartsAgain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, KilledWrite,
-                         ::testing::Values(KillCase{"match_save", matchSave}, KillCase{"result_ok", resultOk},
-                                           KillCase{"season_close", seasonClose}, KillCase{"reset", reset},
-                                           KillCase{"draft_save", draftSave}, KillCase{"formation_ok", formationOk},
-                                           KillCase{"practice_formation_ok", practiceFormationOk}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Actions, KilledWrite,
+    ::testing::Values(KillCase{"match_save", matchSave}, KillCase{"result_ok", resultOk},
+                      KillCase{"season_close", seasonClose}, KillCase{"reset", reset},
+                      KillCase{"draft_save", draftSave}, KillCase{"formation_ok", formationOk},
+                      KillCase{"practice_formation_ok", practiceFormationOk}, KillCase{"restore_copy", restoreCopy},
+                      KillCase{"player_pitcher_change", pitcherChange<FormationMode::playerPitcherChange>},
+                      KillCase{"cp_pitcher_change", pitcherChange<FormationMode::cpPitcherChange>}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace dorimba::faults
