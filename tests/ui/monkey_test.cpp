@@ -404,6 +404,8 @@ class Monkey {
     if (modeless > 1) fail(std::to_string(modeless) + " windows of the road are shown at once");
     for (QWidget* w : shown) {
       seen.insert(kindOf(w));
+      if (auto* result = dynamic_cast<ResultWindow*>(w))
+        seen.insert("result frame " + std::to_string(static_cast<int>(result->sheet().front)));
       if (auto* match = dynamic_cast<MatchWindow*>(w)) {
         checkMatch(match->machine().state());
         furthestHalfInning = std::max(furthestHalfInning, match->machine().state().halfInning);
@@ -540,6 +542,17 @@ class MonkeyTest : public QObject {
     monkey({"official result", 909, false}, [](Monkey& m) {
       prepare(m, GameMode::official, LeagueState::betweenMatches);
       m.road.showResult(playedResult(m, GameMode::official));
+    });
+  }
+  // The seventh match of a season: the OK goes on to the champion, the past seasons and the close.
+  void resultAtTheEndOfASeason() {
+    monkey({"season-end result", 1212, false}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      ResultSheet sheet = playedResult(m, GameMode::official);
+      sheet.recordLine[record_cell::wins] = "4";
+      sheet.recordLine[record_cell::losses] = "2";
+      sheet.recordLine[record_cell::draws] = "1";
+      m.road.showResult(sheet);
     });
   }
   void resultAfterAPracticeMatch() {
