@@ -538,6 +538,19 @@ class MonkeyTest : public QObject {
       m.road.openMatch();
     });
   }
+  // The title's continue of a saved match: two outs to go in the top of the first, a runner on first.
+  void savedMatchResumed() {
+    monkey({"saved match", 1313, false, kMatchEvents}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::savedMatch);
+      m.dir.putText("ten.dzm", "\"0\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\","
+                               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
+      m.dir.putText("sonohoka.dzm", "\"1\",\"0\",\"1\",\"0\",\"0\",\"1\",\"0\",\"２番\",\"ピッチャー\",\"ゆうき\","
+                                    "\"ジョージ\",\"１回の表\",\"0\",\"0\",\"0\",\"0\"\r\n");
+      m.dir.putText("rui.dzm", "\"1\",\"0\",\"0\",\"\",\"\",\"カッペ\"\r\n");
+      m.folder.write(file::leagueState, LeagueStateRecord{static_cast<long>(LeagueState::savedMatch)});
+      m.road.openMatch();
+    });
+  }
   void resultAfterAnOfficialMatch() {
     monkey({"official result", 909, false}, [](Monkey& m) {
       prepare(m, GameMode::official, LeagueState::betweenMatches);
