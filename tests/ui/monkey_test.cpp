@@ -33,6 +33,7 @@
 #include "common/records.h"
 #include "common/session.h"
 #include "common/ui/app.h"
+#include "common/ui/timer.h"
 #include "common/ui/windows.h"
 #include "draft/ui/draft_window.h"
 #include "faces/table_face_source.h"
@@ -52,6 +53,7 @@ using namespace dorimba::ui;
 namespace {
 
 constexpr int kEventsPerWindow = 1500;
+constexpr int kMatchEvents = 6000;  // enough for innings of a match
 constexpr std::int64_t kStartMs = 1'000'000;
 
 int below(std::mt19937& r, int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); }
@@ -172,6 +174,7 @@ struct Scenario {
   const char* name;
   unsigned seed;
   bool mayVanish;  // a modal use that ends by closing: reopened fresh when nothing is shown
+  int events = kEventsPerWindow;
 };
 
 bool isRoadWindow(QWidget* w) {
@@ -243,7 +246,7 @@ class Monkey {
  private:
   void step() {
     where = std::string(scenario.name) + " seed " + std::to_string(scenario.seed) + " event " + std::to_string(event);
-    if (event >= kEventsPerWindow || failure || road.ends > endsSeen_) {
+    if (event >= scenario.events || failure || road.ends > endsSeen_) {
       windDown();
       return;
     }
@@ -260,7 +263,7 @@ class Monkey {
       }
       ++event;
       act();
-      if (event <= kEventsPerWindow && !failure) check();
+      if (event <= scenario.events && !failure) check();
     } catch (const std::exception& e) {
       fail(std::string("exception: ") + e.what());
     }
@@ -290,7 +293,7 @@ class Monkey {
       QTimer::singleShot(0, [this] { step(); });
       return;
     }
-    if (!failure && event < kEventsPerWindow && road.ends > endsSeen_) {
+    if (!failure && event < scenario.events && road.ends > endsSeen_) {
       // The program would have ended here: start the window again on what the files hold now.
       endsSeen_ = road.ends;
       restarting_ = true;
@@ -319,12 +322,21 @@ class Monkey {
     QPointer<QWidget> window = target();
     if (!window) return;
     const int kind = below(rng, 100);
+    holdTimers(window);
     QPoint at(below(rng, std::max(1, window->width())), below(rng, std::max(1, window->height())));
     if (kind < 65 && below(rng, 2) == 0) {
       // Half the clicks and moves go to a control that is shown, as a player's mostly do.
       std::vector<QWidget*> controls;
       for (QWidget* c : window->findChildren<QWidget*>())
         if (c->isVisible() && c->isEnabled() && c->width() > 0 && c->height() > 0) controls.push_back(c);
+      // On the match most of them to what moves it on: the strategy and die buttons.
+      if (auto* match = dynamic_cast<MatchWindow*>(window.data()); match && below(rng, 3) != 0) {
+        std::vector<QWidget*> buttons;
+        for (int k = 0; k < 4; ++k) buttons.insert(buttons.end(), {match->battingButton(k), match->fieldingButton(k)});
+        for (int k = 0; k < 6; ++k) buttons.push_back(match->dieButton(k));
+        std::erase_if(buttons, [](QWidget* b) { return !b->isVisible(); });
+        if (!buttons.empty()) controls = buttons;
+      }
       if (!controls.empty()) {
         QWidget* c = controls[below(rng, static_cast<int>(controls.size()))];
         at = c->mapTo(window, QPoint(below(rng, c->width()), below(rng, c->height())));
@@ -361,6 +373,18 @@ class Monkey {
     }
   }
 
+  // So that a seed repeats, no timer ticks on the wall clock's time. The match's timers tick only
+  // from the monkey (below). The CP change's timer acts on the clock's seconds, not on its ticks,
+  // so it ticks on every turn of the event loop, and the monkey's clock jumps decide when the
+  // change is done.
+  static void holdTimers(QWidget* window) {
+    const bool match = dynamic_cast<MatchWindow*>(window) != nullptr;
+    if (!match && !dynamic_cast<FormationWindow*>(window)) return;
+    const int interval = match ? 24 * 3600 * 1000 : 0;
+    for (QObject* o : window->children())
+      if (auto* timer = dynamic_cast<Timer*>(o); timer && timer->interval() != interval) timer->setInterval(interval);
+  }
+
   // The match's running timers, each one tick, as the real ones would fire on the clock's time.
   static void tickMatch(QWidget* window) {
     QPointer<MatchWindow> match = dynamic_cast<MatchWindow*>(window);
@@ -380,6 +404,8 @@ class Monkey {
     if (modeless > 1) fail(std::to_string(modeless) + " windows of the road are shown at once");
     for (QWidget* w : shown) {
       seen.insert(kindOf(w));
+      if (auto* result = dynamic_cast<ResultWindow*>(w))
+        seen.insert("result frame " + std::to_string(static_cast<int>(result->sheet().front)));
       if (auto* match = dynamic_cast<MatchWindow*>(w)) {
         checkMatch(match->machine().state());
         furthestHalfInning = std::max(furthestHalfInning, match->machine().state().halfInning);
@@ -453,7 +479,9 @@ ResultSheet playedResult(Monkey& m, GameMode mode) {
 class MonkeyTest : public QObject {
   Q_OBJECT
 
-  void monkey(const Scenario& scenario, std::function<void(Monkey&)> open) {
+  // DORIMBA_MONKEY_SEED=n shifts every seed by n, to send the monkey down other roads by hand.
+  void monkey(Scenario scenario, std::function<void(Monkey&)> open) {
+    if (const char* shift = std::getenv("DORIMBA_MONKEY_SEED")) scenario.seed += static_cast<unsigned>(std::atoi(shift));
     Monkey m(scenario, std::move(open));
     Watchdog watchdog(std::chrono::seconds(50));
     watchdog.where = &m.where;
@@ -499,13 +527,13 @@ class MonkeyTest : public QObject {
     monkey({"CP pitcher change", 606, true}, [](Monkey& m) { openChange(m, FormationMode::cpPitcherChange); });
   }
   void practiceMatch() {
-    monkey({"practice match", 707, false}, [](Monkey& m) {
+    monkey({"practice match", 707, false, kMatchEvents}, [](Monkey& m) {
       prepare(m, GameMode::practice, LeagueState::noLeague);
       m.road.openMatch();
     });
   }
   void officialMatch() {
-    monkey({"official match", 808, false}, [](Monkey& m) {
+    monkey({"official match", 808, false, kMatchEvents}, [](Monkey& m) {
       prepare(m, GameMode::official, LeagueState::betweenMatches);
       m.road.openMatch();
     });
@@ -514,6 +542,17 @@ class MonkeyTest : public QObject {
     monkey({"official result", 909, false}, [](Monkey& m) {
       prepare(m, GameMode::official, LeagueState::betweenMatches);
       m.road.showResult(playedResult(m, GameMode::official));
+    });
+  }
+  // The seventh match of a season: the OK goes on to the champion, the past seasons and the close.
+  void resultAtTheEndOfASeason() {
+    monkey({"season-end result", 1212, false}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      ResultSheet sheet = playedResult(m, GameMode::official);
+      sheet.recordLine[record_cell::wins] = "4";
+      sheet.recordLine[record_cell::losses] = "2";
+      sheet.recordLine[record_cell::draws] = "1";
+      m.road.showResult(sheet);
     });
   }
   void resultAfterAPracticeMatch() {
