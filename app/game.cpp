@@ -5,6 +5,7 @@
 
 #include "common/ui/windows.h"
 #include "draft/ui/draft_window.h"
+#include "league/leaders.h"
 #include "league/ui/records_views.h"
 #include "league/ui/result_window.h"
 #include "league/ui/title_window.h"
@@ -60,7 +61,7 @@ void Game::openFormation() {
 // title, so the program always has a window.
 void Game::openMatch() {
   auto* match = new MatchWindow(
-      {session_, folder_, random_, messages_, clock_, faces_, pitcherChanges_, &matchViews_, *this, {}});
+      {session_, folder_, random_, messages_, clock_, faces_, pitcherChanges_, &matchViews_, *this, taitoruhantei});
   if (!match->load()) {
     delete match;
     openTitle();

@@ -25,7 +25,7 @@ namespace {
 // A face the fill left unwritten keeps its old text, as the label would.
 void show(const FaceFill& fill, FaceList& list, MatchState& s) {
   for (int k = 0; k < kFaces; ++k)
-    if (!fill.faces[k].empty()) list.faces[k] = std::string(fill.faces[k]);
+    if (!fill.faces[k].empty()) list.faces[k] = fill.faces[k];
   list.visible = true;
   if (fill.lastDraw) s.faceDraw = *fill.lastDraw;
   s.gaugeLevel = kFaceLoopEnd;

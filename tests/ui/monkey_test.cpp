@@ -1,246 +1,577 @@
-// The whole program under random input: clicks, pointer moves and key presses on whatever its
-// windows show, and the fake clock jumping with every timer ticked, for a fixed number of
-// events from a few seeds. Questions are answered at random; ending the program starts it
-// again. Nothing may crash, a match in play keeps its invariants after every event, and every
-// data file stays a whole record.
+// A monkey on every window: seeded random clicks, pointer moves, key presses and jumps of the
+// fake clock (with the match's timer ticks), a fixed number of events per window. Whatever the
+// monkey opens it follows: the successor window, a modal pitcher change or records view, a
+// popup menu. After every event: no exception, at most one window of the road shown (modal
+// windows apart), a window for the program unless it was ended, and on any match window the
+// match's invariants. Offscreen; a failure names its window, seed and event index.
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
-#include <filesystem>
-#include <fstream>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
-#include <vector>
+#include <thread>
 
-#include "app/game.h"  // must compile after the Qt headers
-#include "common/clock.h"
+#include "common/clock.h"  // after the Qt headers
 #include "common/data_folder.h"
 #include "common/messages.h"
 #include "common/random.h"
-#include "common/record.h"
+#include "common/records.h"
+#include "common/session.h"
 #include "common/ui/app.h"
+#include "common/ui/timer.h"
+#include "common/ui/windows.h"
+#include "draft/ui/draft_window.h"
+#include "faces/table_face_source.h"
+#include "formation/ui/formation_window.h"
+#include "league/ui/records_views.h"
+#include "league/ui/result_window.h"
+#include "league/ui/title_window.h"
+#include "match/ui/formation_changes.h"
 #include "match/ui/match_window.h"
 #include "play/match_state.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/match_folder.h"
+#include "tests/support/match_player.h"
 
 using namespace dorimba;
 using namespace dorimba::ui;
 
 namespace {
 
-// Notices are taken; questions get a random answer.
-class RandomMessages final : public Messages {
+constexpr int kEventsPerWindow = 1500;
+constexpr int kMatchEvents = 6000;  // enough for innings of a match
+constexpr std::int64_t kStartMs = 1'000'000;
+
+int below(std::mt19937& r, int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); }
+
+// Message boxes that never block: notices are counted, questions answered at random.
+class CoinMessages final : public Messages {
  public:
-  explicit RandomMessages(std::mt19937& gen) : gen_(gen) {}
-  void notice(std::string_view) override { ++notices; }
-  bool ask(std::string_view, std::string_view) override { return std::uniform_int_distribution<int>(0, 1)(gen_) == 1; }
+  explicit CoinMessages(std::mt19937& coin) : coin_(coin) {}
   int notices = 0;
+  std::string last;
+  void notice(std::string_view text) override {
+    ++notices;
+    last = "notice " + std::string(text);
+  }
+  bool ask(std::string_view text, std::string_view) override {
+    const bool yes = below(coin_, 2) == 0;
+    last = "asked " + std::string(text) + (yes ? " yes" : " no");
+    return yes;
+  }
 
  private:
-  std::mt19937& gen_;
+  std::mt19937& coin_;
 };
 
-// Popup menus are top-level widgets owned by a window: deleting the window deletes them too.
-void closeAll() {
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows.push_back(w);
-  for (const QPointer<QWidget>& w : windows) delete w.data();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+// The program's road through its windows, as the program wires it, over a folder and doubles
+// of the test's own; an end of the program is only counted.
+class Road final : public TitleExits,
+                   public DraftExits,
+                   public FormationExits,
+                   public ResultExits,
+                   public FormationRecordsViews,
+                   public MatchExits {
+ public:
+  Road(const DataFolder& folder, RandomSource& random, Clock& clock, Messages& messages)
+      : folder_(folder), random_(random), clock_(clock), messages_(messages), matchViews(folder_, messages_),
+        changes(session, folder_, random_, clock_, messages_, *this, this) {}
 
-QList<QWidget*> shownWindows() {
-  QList<QWidget*> out;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) out.push_back(w);
-  return out;
-}
+  Session session;
+  int ends = 0;
 
-// The window that takes input now: an open popup menu, else the modal window, else any shown one.
-QWidget* inputWindow(std::mt19937& gen) {
-  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  const QList<QWidget*> windows = shownWindows();
-  if (windows.isEmpty()) return nullptr;
-  return windows[std::uniform_int_distribution<int>(0, static_cast<int>(windows.size()) - 1)(gen)];
-}
-
-QWidget* anyControl(QWidget* window, std::mt19937& gen) {
-  QList<QWidget*> controls;
-  controls.push_back(window);
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (w->isVisible() && w->isEnabled()) controls.push_back(w);
-  return controls[std::uniform_int_distribution<int>(0, static_cast<int>(controls.size()) - 1)(gen)];
-}
-
-QPoint anyPoint(QWidget* w, std::mt19937& gen) {
-  return {std::uniform_int_distribution<int>(0, std::max(0, w->width() - 1))(gen),
-          std::uniform_int_distribution<int>(0, std::max(0, w->height() - 1))(gen)};
-}
-
-// Every running timer of the shown windows ticks once, as if its interval had passed.
-void tickTimers() {
-  for (QWidget* w : shownWindows())
-    for (QTimer* t : w->findChildren<QTimer*>())
-      if (t->isActive()) QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
-}
-
-std::string brokenDataFile(const std::filesystem::path& dir) {
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".dzm") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!decodeRecord(bytes, entry.path().filename().string())) return entry.path().filename().string();
+  void openTitle() override { showThenUnload(new TitleWindow(folder_, session, messages_, *this), nullptr); }
+  void openDraft() override { showThenUnload(new DraftWindow(session, folder_, random_, messages_, *this), nullptr); }
+  void openFormation() override {
+    openFormationBeforeMatch(session, folder_, random_, clock_, messages_, *this, this, nullptr);
   }
-  return {};
+  void openMatch() override {
+    auto* match = new MatchWindow(
+        {session, folder_, random_, messages_, clock_, faces_, changes, &matchViews, *this, {}});
+    if (!match->load()) {
+      delete match;
+      openTitle();
+      return;
+    }
+    showThenUnload(match, nullptr);
+  }
+  void showPastSeasons() override { openPastSeasons(); }
+  bool pastSeasonsAvailable() const override { return true; }
+  void endProgram() override { ++ends; }
+  void closeFormation() override {}
+  void quit() override { ++ends; }
+  void showResult(const ResultSheet& result) override {
+    showThenUnload(new ResultWindow(result, folder_, session, messages_, *this), nullptr);
+  }
+  void openOfficialRecords(std::string_view playerTeamBox, std::string_view cpTeamBox) override {
+    QtRecordsViews(folder_, messages_).showFormationFigures(playerTeamBox, cpTeamBox);
+  }
+  void openPastSeasons() override { QtRecordsViews(folder_, messages_).showPastSeasons(); }
+
+  // A match as a fresh window loads it, without showing the window.
+  MatchState loadedMatch() {
+    MatchWindow match({session, folder_, random_, messages_, clock_, faces_, changes, &matchViews, *this, {}});
+    if (!match.load()) throw std::runtime_error("the match files cannot be read");
+    return match.machine().state();
+  }
+  FaceSource& faces() { return faces_; }
+
+ private:
+  const DataFolder& folder_;
+  RandomSource& random_;
+  Clock& clock_;
+  Messages& messages_;
+  TableFaceSource faces_;
+
+ public:
+  QtRecordsViews matchViews;
+  FormationChanges changes;
+};
+
+// Aborts the run when the event loop stops coming back (a blocking box, an endless loop).
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit) : thread_([this, limit] {
+    std::unique_lock lock(mutex_);
+    if (!done_.wait_for(lock, limit, [this] { return stop_; })) {
+      std::fprintf(stderr, "monkey hung: %s\n", where.load()->c_str());
+      std::fflush(stderr);
+      std::_Exit(3);
+    }
+  }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+  std::atomic<const std::string*> where{nullptr};
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+struct Scenario {
+  const char* name;
+  unsigned seed;
+  bool mayVanish;  // a modal use that ends by closing: reopened fresh when nothing is shown
+  int events = kEventsPerWindow;
+};
+
+bool isRoadWindow(QWidget* w) {
+  return dynamic_cast<TitleWindow*>(w) || dynamic_cast<DraftWindow*>(w) || dynamic_cast<FormationWindow*>(w) ||
+         dynamic_cast<MatchWindow*>(w) || dynamic_cast<ResultWindow*>(w);
+}
+
+std::vector<QWidget*> shownWindows() {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && isRoadWindow(w)) shown.push_back(w);
+  return shown;
+}
+
+std::string kindOf(QWidget* w) {
+  if (dynamic_cast<TitleWindow*>(w)) return "title";
+  if (dynamic_cast<DraftWindow*>(w)) return "draft";
+  if (dynamic_cast<FormationWindow*>(w)) return "formation";
+  if (dynamic_cast<MatchWindow*>(w)) return "match";
+  if (dynamic_cast<ResultWindow*>(w)) return "result";
+  return w->metaObject()->className();
+}
+
+long figure(const std::string& text) { return text.empty() ? 0 : std::stol(text); }
+
+// One monkey run over one window and whatever it leads to.
+class Monkey {
+ public:
+  Monkey(const Scenario& s, std::function<void(Monkey&)> open)
+      : scenario(s), rng(s.seed), messages(rng), random(s.seed), open_(std::move(open)) {
+    folder.ensureStartingFiles();
+  }
+
+  const Scenario& scenario;
+  std::mt19937 rng;
+  CoinMessages messages;
+  SystemRandom random;
+  FakeClock clock{kStartMs};
+  testing::MatchFolder dir;
+  const DataFolder& folder = dir.folder();
+  Road road{folder, random, clock, messages};
+  std::optional<std::string> failure;
+  std::set<std::string> seen;  // what the monkey got to, for the log
+  int furthestHalfInning = 0;
+  int event = 0;
+  int opens = 0;
+  std::string where;
+
+  // Runs the events; returns once every window the monkey opened is gone.
+  void run() {
+    QEventLoop loop;
+    loop_ = &loop;
+    QTimer::singleShot(0, [this] { step(); });
+    loop.exec();
+    loop_ = nullptr;
+    closeAll();
+  }
+
+  void fail(const std::string& why) {
+    if (failure) return;
+    failure = std::string(scenario.name) + ", seed " + std::to_string(scenario.seed) + ", event " +
+              std::to_string(event) + ": " + why + "\n  last message box: " + messages.last + "\n  last events:";
+    for (const std::string& t : trail_) failure->append("\n    " + t);
+    failure->append("\n  windows:");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      failure->append(std::string(" ") + w->metaObject()->className() + (w->isVisible() ? "(shown)" : ""));
+  }
+
+ private:
+  void step() {
+    where = std::string(scenario.name) + " seed " + std::to_string(scenario.seed) + " event " + std::to_string(event);
+    if (event >= scenario.events || failure || road.ends > endsSeen_) {
+      windDown();
+      return;
+    }
+    QTimer::singleShot(0, [this] { step(); });  // before acting: a modal window runs it in its own loop
+    try {
+      if (shownWindows().empty() && !QApplication::activeModalWidget()) {
+        if (opens > 0 && !scenario.mayVanish && !restarting_) fail("no window is left");
+        restarting_ = false;
+        if (opens > event + 20) fail("the window does not open");
+        ++opens;
+        note(std::to_string(event) + " open " + std::to_string(opens));
+        open_(*this);
+        return;
+      }
+      ++event;
+      act();
+      if (event <= scenario.events && !failure) check();
+    } catch (const std::exception& e) {
+      fail(std::string("exception: ") + e.what());
+    }
+  }
+
+  // Closes what is open, modal windows first (each in its own turn of the loop), then starts the
+  // window afresh after an end of the program, or stops.
+  void windDown() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* formation = dynamic_cast<FormationWindow*>(modal); formation && closingTries_ < 40) {
+        // A change under way ignores the close: its timer commits it once two seconds are gone.
+        ++closingTries_;
+        clock.advance(2000);
+        modal->close();
+        QTimer::singleShot(60, [this] { step(); });
+        return;
+      }
+      closingTries_ = 0;
+      modal->close();
+      if (modal->isVisible()) modal->hide();
+      QTimer::singleShot(0, [this] { step(); });
+      return;
+    }
+    closingTries_ = 0;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      QTimer::singleShot(0, [this] { step(); });
+      return;
+    }
+    if (!failure && event < scenario.events && road.ends > endsSeen_) {
+      // The program would have ended here: start the window again on what the files hold now.
+      endsSeen_ = road.ends;
+      restarting_ = true;
+      closeAll();
+      QTimer::singleShot(0, [this] { step(); });
+      return;
+    }
+    if (loop_) loop_->quit();
+  }
+
+  static void closeAll() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (isRoadWindow(w)) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QWidget* target() {
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && below(rng, 10) < 8) return popup;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    const auto shown = shownWindows();
+    return shown.empty() ? nullptr : shown[below(rng, static_cast<int>(shown.size()))];
+  }
+
+  void act() {
+    QPointer<QWidget> window = target();
+    if (!window) return;
+    const int kind = below(rng, 100);
+    holdTimers(window);
+    QPoint at(below(rng, std::max(1, window->width())), below(rng, std::max(1, window->height())));
+    if (kind < 65 && below(rng, 2) == 0) {
+      // Half the clicks and moves go to a control that is shown, as a player's mostly do.
+      std::vector<QWidget*> controls;
+      for (QWidget* c : window->findChildren<QWidget*>())
+        if (c->isVisible() && c->isEnabled() && c->width() > 0 && c->height() > 0) controls.push_back(c);
+      // On the match most of them to what moves it on: the strategy and die buttons.
+      if (auto* match = dynamic_cast<MatchWindow*>(window.data()); match && below(rng, 3) != 0) {
+        std::vector<QWidget*> buttons;
+        for (int k = 0; k < 4; ++k) buttons.insert(buttons.end(), {match->battingButton(k), match->fieldingButton(k)});
+        for (int k = 0; k < 6; ++k) buttons.push_back(match->dieButton(k));
+        std::erase_if(buttons, [](QWidget* b) { return !b->isVisible(); });
+        if (!buttons.empty()) controls = buttons;
+      }
+      if (!controls.empty()) {
+        QWidget* c = controls[below(rng, static_cast<int>(controls.size()))];
+        at = c->mapTo(window, QPoint(below(rng, c->width()), below(rng, c->height())));
+      }
+    }
+    QWidget* under = window->childAt(at);
+    QPointer<QWidget> w = under ? under : window.data();
+    const QPoint local = w->mapFrom(window, at);
+    note(std::to_string(event) + " " + kindOf(window) + " " +
+         (kind < 40 ? "click" : kind < 65 ? "move" : kind < 85 ? "key" : "time") + " at " + std::to_string(at.x()) +
+         "," + std::to_string(at.y()) + " on " + w->metaObject()->className() + " " +
+         w->objectName().toStdString());
+    if (kind < 40) {
+      const Qt::MouseButton button = below(rng, 8) == 0 ? Qt::RightButton : Qt::LeftButton;
+      QTest::mousePress(w, button, Qt::NoModifier, local);
+      if (w) QTest::mouseRelease(w, button, Qt::NoModifier, local);
+    } else if (kind < 65) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(local), w->mapToGlobal(QPointF(local)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w, &move);
+    } else if (kind < 85) {
+      static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Backtab,
+                                     Qt::Key_Space,  Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                                     Qt::Key_A,      Qt::Key_F,     Qt::Key_Q,      Qt::Key_X,     Qt::Key_1};
+      const Qt::Key key = keys[below(rng, std::size(keys))];
+      const Qt::KeyboardModifiers mods = below(rng, 10) == 0 ? Qt::AltModifier : Qt::NoModifier;
+      QWidget* focus = QApplication::focusWidget();
+      QWidget* receiver = focus && focus->window() == window.data() ? focus : window.data();
+      trail_.back() += " key " + QKeySequence(key | mods).toString().toStdString();
+      QTest::keyClick(receiver, key, mods);
+    } else {
+      clock.advance(below(rng, 2500));
+      tickMatch(window);
+    }
+  }
+
+  // So that a seed repeats, no timer ticks on the wall clock's time. The match's timers tick only
+  // from the monkey (below). The CP change's timer acts on the clock's seconds, not on its ticks,
+  // so it ticks on every turn of the event loop, and the monkey's clock jumps decide when the
+  // change is done.
+  static void holdTimers(QWidget* window) {
+    const bool match = dynamic_cast<MatchWindow*>(window) != nullptr;
+    if (!match && !dynamic_cast<FormationWindow*>(window)) return;
+    const int interval = match ? 24 * 3600 * 1000 : 0;
+    for (QObject* o : window->children())
+      if (auto* timer = dynamic_cast<Timer*>(o); timer && timer->interval() != interval) timer->setInterval(interval);
+  }
+
+  // The match's running timers, each one tick, as the real ones would fire on the clock's time.
+  static void tickMatch(QWidget* window) {
+    QPointer<MatchWindow> match = dynamic_cast<MatchWindow*>(window);
+    if (!match) return;
+    const std::array<void (MatchWindow::*)(), 6> ticks = {&MatchWindow::tickIntro,      &MatchWindow::tickRoll,
+                                                          &MatchWindow::tickPause,      &MatchWindow::tickSideChange,
+                                                          &MatchWindow::tickGauge,      &MatchWindow::tickGameOver};
+    for (int t = 0; t < 6; ++t)
+      if (match && match->realTimers()[t]) (match.data()->*ticks[t])();
+  }
+
+  void check() {
+    const auto shown = shownWindows();
+    int modeless = 0;
+    for (QWidget* w : shown)
+      if (!w->isModal()) ++modeless;
+    if (modeless > 1) fail(std::to_string(modeless) + " windows of the road are shown at once");
+    for (QWidget* w : shown) {
+      seen.insert(kindOf(w));
+      if (auto* result = dynamic_cast<ResultWindow*>(w))
+        seen.insert("result frame " + std::to_string(static_cast<int>(result->sheet().front)));
+      if (auto* match = dynamic_cast<MatchWindow*>(w)) {
+        checkMatch(match->machine().state());
+        furthestHalfInning = std::max(furthestHalfInning, match->machine().state().halfInning);
+      }
+    }
+    if (QWidget* modal = QApplication::activeModalWidget())
+      seen.insert(kindOf(modal) + " (modal)");
+    if (road.session.cpPitcherChangeCount > 3)
+      fail("the CP changed its pitcher " + std::to_string(road.session.cpPitcherChangeCount) + " times");
+  }
+
+ public:
+  void checkMatch(const MatchState& s) {
+    std::string why;
+    if (!isConsistent(s, &why)) fail("inconsistent match: " + why);
+    if (s.outCount > 3) fail("outs above three");
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (figure(s.hitsBySlot[slot]) > figure(s.atBatsBySlot[slot]))
+        fail("more hits than at-bats at slot " + std::to_string(slot));
+  }
+
+ private:
+  void note(std::string what) {
+    trail_.push_back(std::move(what));
+    if (trail_.size() > 8) trail_.erase(trail_.begin());
+  }
+  std::vector<std::string> trail_;
+  std::function<void(Monkey&)> open_;
+  QEventLoop* loop_ = nullptr;
+  int endsSeen_ = 0;
+  bool restarting_ = false;
+  int closingTries_ = 0;
+};
+
+void prepare(Monkey& m, GameMode mode, LeagueState league, FormationMode formation = FormationMode::beforeMatch) {
+  m.dir.writeNewMatchFiles(mode);
+  if (m.dir.bytesOf(file::previousUsedPitchers) == "<missing>")
+    m.folder.write(file::previousUsedPitchers, UsedPitchersRecord{});  // no official match before
+  m.road.session = Session{};
+  m.road.session.practiceMode = mode;
+  m.road.session.leagueState = league;
+  m.road.session.formationMode = formation;
+}
+
+// A pitcher change over a match as it stands after its load; the match's state after the change
+// is checked as the match window would go on with it.
+void openChange(Monkey& m, FormationMode mode) {
+  prepare(m, GameMode::official, LeagueState::betweenMatches);
+  auto match = std::make_shared<MatchState>(m.road.loadedMatch());
+  m.road.session.formationMode = mode;
+  FormationPitcherChanger changer(m.road.session, m.folder, m.random, m.clock, m.messages, *match, m.road, nullptr,
+                                  &m.road);
+  if (mode == FormationMode::cpPitcherChange) {
+    match->cpPitcherChangePending = true;
+    changer.changeCpPitcher();
+  } else {
+    changer.changePlayerPitcher();
+  }
+  m.checkMatch(*match);
+}
+
+ResultSheet playedResult(Monkey& m, GameMode mode) {
+  testing::MatchPlayer player(m.road.faces());
+  std::mt19937 choices(m.scenario.seed);
+  if (!player.play(mode, m.scenario.seed, choices)) throw std::runtime_error("the match did not end");
+  return player.machine().result();
 }
 
 }  // namespace
 
-// The events are stepped from a zero-interval timer, so that they keep coming while a window
-// runs a modal loop of its own (a records view, a pitcher change), as a player's input would.
-class Monkey {
- public:
-  Monkey(Game& game, FakeClock& clock, std::mt19937& gen, int& ended)
-      : game_(game), clock_(clock), gen_(gen), ended_(ended) {}
-
-  // Runs the events; empty text, or the first broken invariant.
-  std::string run(int events) {
-    total_ = events;
-    next();
-    QEventLoop loop;
-    quit_ = [&loop] { loop.quit(); };
-    loop.exec();
-    return failure_;
-  }
-  int matchEvents = 0;
-
- private:
-  // Each step is a timer of its own: a timer whose handler still runs (under a modal loop
-  // opened by its event) would not fire again.
-  void next() {
-    QTimer::singleShot(0, [this] { step(); });
-  }
-
-  void step() {
-    // Input functions let pending events run: a step that comes inside another one acts only
-    // when that one opened a modal loop, else it waits for the outer one to end.
-    if (depth_ > 0 && QApplication::activeModalWidget() == modalAtStep_.back()) {
-      QTimer::singleShot(1, [this] { step(); });
-      return;
-    }
-    if (done()) {
-      // A modal loop still open ends with its window, then the outer loop ends.
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-      if (depth_ == 0) {
-        quit_();
-        return;
-      }
-      next();
-      return;
-    }
-    next();
-    ++depth_;
-    modalAtStep_.push_back(QApplication::activeModalWidget());
-    if (depth_ == 1 && (shownWindows().isEmpty() || ended_ > 0)) {
-      closeAll();
-      ended_ = 0;
-      game_.start();
-    }
-    event();
-    // Objects left for deletion go only at the outermost level, as the event loop does it.
-    if (depth_ == 1) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    check();
-    ++done_;
-    modalAtStep_.pop_back();
-    --depth_;
-  }
-
-  bool done() const { return done_ >= total_ || !failure_.empty(); }
-
-  void event() {
-    QWidget* window = inputWindow(gen_);
-    if (!window) return;
-    const int what = std::uniform_int_distribution<int>(0, 99)(gen_);
-    if (what < 45) {
-      QWidget* control = anyControl(window, gen_);
-      QTest::mouseClick(control, Qt::LeftButton, {}, anyPoint(control, gen_));
-    } else if (what < 60) {
-      QWidget* control = anyControl(window, gen_);
-      QTest::mouseMove(control, anyPoint(control, gen_));
-    } else if (what < 68) {
-      static const std::array<Qt::Key, 8> keys = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,    Qt::Key_Tab,
-                                                  Qt::Key_A,      Qt::Key_1,     Qt::Key_Backspace, Qt::Key_Left};
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-      QTest::keyClick(target, keys[std::uniform_int_distribution<int>(0, 7)(gen_)]);
-    } else {
-      clock_.advance(std::uniform_int_distribution<int>(0, 1200)(gen_));
-      tickTimers();
-    }
-  }
-
-  void check() {
-    for (QWidget* w : shownWindows()) {
-      auto* match = dynamic_cast<MatchWindow*>(w);
-      if (!match) continue;
-      ++matchEvents;
-      std::string why;
-      if (!isConsistent(match->machine().state(), &why)) failure_ = "event " + std::to_string(done_) + ": " + why;
-    }
-  }
-
-  Game& game_;
-  FakeClock& clock_;
-  std::mt19937& gen_;
-  int& ended_;
-  std::function<void()> quit_;
-  int total_ = 0;
-  int done_ = 0;
-  int depth_ = 0;
-  std::vector<QWidget*> modalAtStep_;  // the modal window when each running step began
-  std::string failure_;
-};
-
 class MonkeyTest : public QObject {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { installFontSubstitutions(); }
-  void cleanup() { closeAll(); }
-
-  void randomInputKeepsTheGameWhole_data() {
-    QTest::addColumn<unsigned>("seed");
-    QTest::newRow("seed 1") << 1u;
-    QTest::newRow("seed 2") << 2u;
-    QTest::newRow("seed 3") << 3u;
+  // DORIMBA_MONKEY_SEED=n shifts every seed by n, to send the monkey down other roads by hand.
+  void monkey(Scenario scenario, std::function<void(Monkey&)> open) {
+    if (const char* shift = std::getenv("DORIMBA_MONKEY_SEED")) scenario.seed += static_cast<unsigned>(std::atoi(shift));
+    Monkey m(scenario, std::move(open));
+    Watchdog watchdog(std::chrono::seconds(50));
+    watchdog.where = &m.where;
+    m.run();
+    watchdog.where = &m.where;
+    std::string reached;
+    for (const std::string& kind : m.seen) reached += " " + kind;
+    qInfo("%s: %d opens, %d ends, half-inning %d, windows:%s", scenario.name, m.opens, m.road.ends,
+          m.furthestHalfInning, reached.c_str());
+    if (m.failure) qWarning("%s", m.failure->c_str());
+    QVERIFY2(!m.failure, m.failure ? m.failure->c_str() : "");
   }
 
-  void randomInputKeepsTheGameWhole() {
-    QFETCH(unsigned, seed);
-    testing_support::TempDir dir;
-    DataFolder folder(dir.path());
-    QCOMPARE(QString::fromStdString(folder.ensureStartingFiles()), QString());
-    std::mt19937 gen(seed);
-    SystemRandom random(seed);
-    FakeClock clock(1'000'000);
-    RandomMessages messages(gen);
-    Game game(folder, random, clock, messages);
-    int ended = 0;
-    game.onEnd = [&] { ++ended; };
-    game.start();
+ private slots:
+  void initTestCase() { setUpApplication(*qApp); }
 
-    Monkey monkey(game, clock, gen, ended);
-    QCOMPARE(QString::fromStdString(monkey.run(4000)), QString());
-    QCOMPARE(QString::fromStdString(brokenDataFile(dir.path())), QString());
-    // The road gets as far as the match now and then.
-    QVERIFY2(monkey.matchEvents > 0, "no event reached a match");
-    closeAll();
+  void title() {
+    monkey({"title", 101, false}, [](Monkey& m) { m.road.openTitle(); });
+  }
+  void draft() {
+    monkey({"draft", 202, false}, [](Monkey& m) {
+      m.road.session = Session{};
+      m.road.openDraft();
+    });
+  }
+  void formationBeforeAnOfficialMatch() {
+    monkey({"formation official", 303, false}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      m.road.openFormation();
+    });
+  }
+  void formationBeforeAPracticeMatch() {
+    monkey({"formation practice", 404, false}, [](Monkey& m) {
+      prepare(m, GameMode::practice, LeagueState::noLeague);
+      m.road.openFormation();
+    });
+  }
+  void formationPlayerPitcherChange() {
+    monkey({"player pitcher change", 505, true},
+           [](Monkey& m) { openChange(m, FormationMode::playerPitcherChange); });
+  }
+  void formationCpPitcherChange() {
+    monkey({"CP pitcher change", 606, true}, [](Monkey& m) { openChange(m, FormationMode::cpPitcherChange); });
+  }
+  void practiceMatch() {
+    monkey({"practice match", 707, false, kMatchEvents}, [](Monkey& m) {
+      prepare(m, GameMode::practice, LeagueState::noLeague);
+      m.road.openMatch();
+    });
+  }
+  void officialMatch() {
+    monkey({"official match", 808, false, kMatchEvents}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      m.road.openMatch();
+    });
+  }
+  void resultAfterAnOfficialMatch() {
+    monkey({"official result", 909, false}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      m.road.showResult(playedResult(m, GameMode::official));
+    });
+  }
+  // The seventh match of a season: the OK goes on to the champion, the past seasons and the close.
+  void resultAtTheEndOfASeason() {
+    monkey({"season-end result", 1212, false}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      ResultSheet sheet = playedResult(m, GameMode::official);
+      sheet.recordLine[record_cell::wins] = "4";
+      sheet.recordLine[record_cell::losses] = "2";
+      sheet.recordLine[record_cell::draws] = "1";
+      m.road.showResult(sheet);
+    });
+  }
+  void resultAfterAPracticeMatch() {
+    monkey({"practice result", 1010, false}, [](Monkey& m) {
+      prepare(m, GameMode::practice, LeagueState::noLeague);
+      m.road.showResult(playedResult(m, GameMode::practice));
+    });
+  }
+  void recordsViews() {
+    monkey({"records views", 1111, true}, [](Monkey& m) {
+      prepare(m, GameMode::official, LeagueState::betweenMatches);
+      QtRecordsViews views(m.folder, m.messages);
+      switch (m.opens % 4) {
+        case 0: views.showOfficialFigures(m.road.loadedMatch()); break;
+        case 1: views.showPracticeFigures(m.road.loadedMatch()); break;
+        case 2: views.showFormationFigures("ドリームズ", "ＣＰタイガース"); break;
+        default: views.showPastSeasons(); break;
+      }
+    });
   }
 };
 
