@@ -22,7 +22,9 @@ Game::Game(DataFolder folder)
       messages_(*ownMessages_),
       matchViews_(folder_, messages_),
       pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {
-  onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+  // exit(), not quit(): quit() first asks every window to close, and a window whose close box
+  // itself ends the program (the match's) would ask again for ever.
+  onEnd = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
 }
 
 Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages)
