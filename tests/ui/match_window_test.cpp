@@ -452,6 +452,21 @@ class MatchWindowTest : public QObject {
     checkTimersFollowTheState();
   }
 
+  void anExhaustedCpPitcherIsChangedThroughTheFormationSide() {
+    dir->writeNewMatchFiles(GameMode::official);
+    dir->putText("ten.dzm", "\"0\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\","
+                            "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
+    dir->putText("sonohoka.dzm", "\"1\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"１番\",\"ピッチャー\",\"まさお\","
+                                 "\"ジョージ\",\"１回の表\",\"0\",\"999\",\"0\",\"0\"\r\n");
+    dir->putText("rui.dzm", "\"0\",\"0\",\"0\",\"\",\"\",\"\"\r\n");
+    openWindow(GameMode::official, LeagueState::savedMatch);
+    QCOMPARE(changes.calls, QStringList{"cp"});
+    QCOMPARE(window->panelCaption(false)->text(), rn(10));
+    QCOMPARE(window->conditionLabel(false)->text(), tq(text::conditionFresh));
+    QCOMPARE(static_cast<QLabel*>(window->control(Control::cpPortrait))->pixmap().cacheKey(), portrait(10).cacheKey());
+    QVERIFY(window->control(Control::battingPanel)->isVisible());
+  }
+
   // ---- The hover menu bar ----
 
   void theMenusOpenOnHoverAndCloseOnTheBareParts() {
