@@ -579,6 +579,14 @@ class MatchWindowTest : public QObject {
     QCOMPARE(exits.quits, 1);
   }
 
+  // The application's quit closes every window first and gives up if one refuses: the match
+  // window always lets itself be closed, and its close box ends the program.
+  void theCloseBoxEndsTheProgram() {
+    openAtFirstRest(GameMode::practice);
+    QVERIFY(window->close());
+    QCOMPARE(exits.quits, 1);
+  }
+
   // ---- Tooltips ----
 
   void thePortraitTipsShowTheProfileOfTheHalf() {
