@@ -5,6 +5,7 @@
 
 #include "common/ui/windows.h"
 #include "draft/ui/draft_window.h"
+#include "league/leaders.h"
 #include "league/ui/records_views.h"
 #include "league/ui/result_window.h"
 #include "league/ui/title_window.h"
@@ -21,7 +22,9 @@ Game::Game(DataFolder folder)
       messages_(*ownMessages_),
       matchViews_(folder_, messages_),
       pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {
-  onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+  // exit(), not quit(): quit() first asks every window to close, and a window whose close box
+  // itself ends the program (the match's) would ask again for ever.
+  onEnd = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
 }
 
 Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages)
@@ -60,7 +63,7 @@ void Game::openFormation() {
 // title, so the program always has a window.
 void Game::openMatch() {
   auto* match = new MatchWindow(
-      {session_, folder_, random_, messages_, clock_, faces_, pitcherChanges_, &matchViews_, *this, {}});
+      {session_, folder_, random_, messages_, clock_, faces_, pitcherChanges_, &matchViews_, *this, taitoruhantei});
   if (!match->load()) {
     delete match;
     openTitle();

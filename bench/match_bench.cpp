@@ -33,9 +33,10 @@ void wholeMatches(benchmark::State& state, GameMode mode) {
     }
     pitchTicks += player.ticks();
   }
-  state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["steps/match"] =
-      benchmark::Counter(static_cast<double>(pitchTicks) / static_cast<double>(std::max<long long>(1, state.iterations())));
+  state.counters["matches/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["steps/match"] = benchmark::Counter(static_cast<double>(pitchTicks) /
+                                                     static_cast<double>(std::max<long long>(1, state.iterations())));
 }
 
 void WholePracticeMatches(benchmark::State& state) { wholeMatches(state, GameMode::practice); }

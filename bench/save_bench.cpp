@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,13 +20,13 @@
 namespace dorimba {
 namespace {
 
-// The folder goes in the working directory, where the game keeps its files (the whole-match
-// benchmark may have pointed TMPDIR at memory).
-struct FolderInWorkingDirectory {
-  FolderInWorkingDirectory() : previous(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
-    setenv("TMPDIR", std::filesystem::current_path().c_str(), 1);
+// The folder goes in /var/tmp, which is kept on disk as the game's working directory is (the
+// whole-match benchmark may have pointed TMPDIR at memory).
+struct FolderOnDisk {
+  FolderOnDisk() : previous(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
+    setenv("TMPDIR", "/var/tmp", 1);
   }
-  ~FolderInWorkingDirectory() {
+  ~FolderOnDisk() {
     if (previous.empty())
       unsetenv("TMPDIR");
     else
@@ -39,7 +38,7 @@ struct FolderInWorkingDirectory {
 void SaveAtARestPoint(benchmark::State& state) {
   std::unique_ptr<testing::MatchFolder> folder;
   {
-    FolderInWorkingDirectory here;
+    FolderOnDisk onDisk;
     folder = std::make_unique<testing::MatchFolder>();
   }
   testing::MatchFolder& dir = *folder;

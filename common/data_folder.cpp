@@ -90,6 +90,7 @@ std::string DataFolder::renameIntoPlace(std::string_view fileName, const std::fi
     removeQuietly(temp);
     return fileMessage(fileName, text::fileWriteFailed);
   }
+  if (renamed_) renamed_(pathOf(fileName));
   return {};
 }
 

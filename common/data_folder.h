@@ -41,6 +41,9 @@ class DataFolder {
   // renamed; a non-empty message makes the write fail at that point, as a full disk would.
   using TempWrittenHook = std::function<std::string(const std::filesystem::path& temp)>;
   void setTempWrittenHook(TempWrittenHook hook) { tempWritten_ = std::move(hook); }
+  // Test seam: called with each file's path just after it is renamed into place.
+  using RenamedHook = std::function<void(const std::filesystem::path& target)>;
+  void setRenamedHook(RenamedHook hook) { renamed_ = std::move(hook); }
 
   // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
   std::filesystem::path pathOf(std::string_view fileName) const { return dir_ / std::string(fileName); }
@@ -51,6 +54,7 @@ class DataFolder {
  private:
   std::filesystem::path dir_;
   TempWrittenHook tempWritten_;
+  RenamedHook renamed_;
 };
 
 // Several files written as one action: every record is encoded and written to its temporary

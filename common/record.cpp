@@ -11,35 +11,62 @@
 namespace dorimba {
 namespace {
 
-// Converts the whole input or gives nullopt; never stops half way with a partial result.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out;
-  out.resize(in.size() * 4 + 16);
-  char* inPtr = const_cast<char*>(in.data());
-  std::size_t inLeft = in.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  bool ok = true;
-  while (inLeft > 0) {
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-      if (errno == E2BIG) {
-        const std::size_t used = out.size() - outLeft;
-        out.resize(out.size() * 2);
-        outPtr = out.data() + used;
-        outLeft = out.size() - used;
-        continue;
-      }
-      ok = false;  // EILSEQ: not a character of the code page; EINVAL: cut off in a character
-      break;
-    }
+// One conversion descriptor per direction and thread, opened on first use and kept: opening
+// one costs far more than converting a field, and every record of every file converts its texts.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (opened()) iconv_close(cd_);
   }
-  if (ok && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) ok = false;
-  iconv_close(cd);
-  if (!ok) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts the whole input or gives nullopt; never stops half way with a partial result.
+  std::optional<std::string> convert(std::string_view in) {
+    if (!opened()) return std::nullopt;
+    // A conversion that failed part way may have left the descriptor in a shift state.
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    out.resize(in.size() * 4 + 16);
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    bool ok = true;
+    while (inLeft > 0) {
+      if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+        if (errno == E2BIG) {
+          const std::size_t used = out.size() - outLeft;
+          out.resize(out.size() * 2);
+          outPtr = out.data() + used;
+          outLeft = out.size() - used;
+          continue;
+        }
+        ok = false;  // EILSEQ: not a character of the code page; EINVAL: cut off in a character
+        break;
+      }
+    }
+    if (ok && iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) ok = false;
+    if (!ok) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+std::optional<std::string> utf8ToCp932(std::string_view in) {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter.convert(in);
+}
+
+std::optional<std::string> cp932ToUtf8(std::string_view in) {
+  thread_local Converter converter("UTF-8", "CP932");
+  return converter.convert(in);
 }
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -59,14 +86,14 @@ std::string fileMessage(std::string_view fileName, std::string_view what) {
 std::optional<std::string> toCp932(std::string_view utf8) {
   // iconv maps a few characters one way only (a yen sign becomes a backslash); such a text
   // would not read back as written, so it counts as one the code page cannot hold.
-  std::optional<std::string> bytes = convert("CP932", "UTF-8", utf8);
+  std::optional<std::string> bytes = utf8ToCp932(utf8);
   if (!bytes) return std::nullopt;
-  std::optional<std::string> back = convert("UTF-8", "CP932", *bytes);
+  std::optional<std::string> back = cp932ToUtf8(*bytes);
   if (!back || *back != utf8) return std::nullopt;
   return bytes;
 }
 
-std::optional<std::string> fromCp932(std::string_view cp932) { return convert("UTF-8", "CP932", cp932); }
+std::optional<std::string> fromCp932(std::string_view cp932) { return cp932ToUtf8(cp932); }
 
 bool isStorableText(std::string_view utf8) {
   for (char c : utf8)

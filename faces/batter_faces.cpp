@@ -41,7 +41,7 @@ FaceFill bant(const FaceSituation& situation, RandomSource& random) {
 
 FaceFill tourui(const FaceSituation& situation, RandomSource& random) {
   FaceFill fill;
-  const bool watching = situation.fieldingStrategy == 3;
+  const bool watching = situation.fieldingStrategy == FieldingStrategy::watchRunners;
   if (watching && situation.pitch == text::pickoffThrow) return fill;
   const Stealer stealer = stealerFor(situation.runnerOn);
   const auto defence = watching ? tables::StealDefence::watchRunners : tables::StealDefence::ordinary;
@@ -58,9 +58,9 @@ void kensei(const FaceSituation& situation, RandomSource& random, FaceFill& fill
 
 FaceFill battipe(const FaceSituation& situation, RandomSource& random) {
   FaceFill fill;
-  if (situation.battingStrategy == 4) {
+  if (situation.battingStrategy == BattingStrategy::steal) {
     fill = tourui(situation, random);
-  } else if (situation.battingStrategy == 3) {
+  } else if (situation.battingStrategy == BattingStrategy::bunt) {
     fill = bant(situation, random);
   } else {
     fill = battingProcedureFor(situation.batter)(situation, random);

@@ -30,7 +30,7 @@ enum class General { first, second };
 // general table, whose strike window narrows against a pitcher of poor control.
 FaceFill fillBatting(General general, tables::OwnTables own, const FaceSituation& situation, RandomSource& random) {
   FaceFill fill;
-  if (situation.battingStrategy == 2) {
+  if (situation.battingStrategy == BattingStrategy::aggressive) {
     drawSix(rowFor(own, situation.pitch).value, random, fill);
     return fill;
   }

@@ -44,12 +44,12 @@ FaceFill tousyutipe(const FaceSituation& situation, RandomSource& random) {
   FaceFill fill;
   const Condition condition = conditionOf(situation.pitcherCondition);
   switch (situation.fieldingStrategy) {
-    case 1: {
+    case FieldingStrategy::aggressive: {
       drawSix(byCondition(lookup(tables::aggressivePitches, situation.pitcher), condition), random, fill);
       tataisaku(situation, random, fill);
       break;
     }
-    case 2: {
+    case FieldingStrategy::conserve: {
       const auto& row = rowFor(tables::conservePitches, situation.pitcher);
       drawSix(row.value, random, fill);
       // The pitchers of the default row throw six straight balls, to たーちゃん too.

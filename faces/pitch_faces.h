@@ -14,7 +14,7 @@ enum class Condition { fresh, tiring, exhausted };
 Condition conditionOf(std::string_view conditionWord);
 
 // Fills the fielding side's faces from the pitcher's list for the fielding strategy and his
-// condition. Strategy 1 and 2 pick their blocks; any other value watches the runners.
+// condition. Aggressive and conserve pick their blocks; any other value watches the runners.
 FaceFill tousyutipe(const FaceSituation& situation, RandomSource& random);
 
 // Against たーちゃん at bat, draws all six faces again from straight balls only; changes nothing

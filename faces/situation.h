@@ -7,14 +7,15 @@
 #include <optional>
 #include <string_view>
 
+#include "common/strategy.h"
 #include "faces/band.h"
 
 namespace dorimba {
 
 struct FaceSituation {
   int halfInning = 1;                 // odd: the player bats and the CP fields
-  int battingStrategy = 1;            // 1 careful, 2 aggressive, 3 bunt, 4 steal
-  int fieldingStrategy = 1;           // 1 aggressive, 2 save stamina, 3 watch the runners
+  BattingStrategy battingStrategy = BattingStrategy::careful;
+  FieldingStrategy fieldingStrategy = FieldingStrategy::aggressive;
   std::string_view pitch;             // the pitch just rolled (the banner), for the batter's faces
   std::string_view batter;            // caption of the batting side's panel
   std::string_view pitcher;           // caption of the fielding side's panel

@@ -8,8 +8,8 @@ namespace dorimba {
 FaceSituation situationOf(const MatchState& s) {
   FaceSituation out;
   out.halfInning = s.halfInning;
-  out.battingStrategy = static_cast<int>(s.battingStrategy);
-  out.fieldingStrategy = static_cast<int>(s.fieldingStrategy);
+  out.battingStrategy = s.battingStrategy;
+  out.fieldingStrategy = s.fieldingStrategy;
   out.pitch = s.banner;
   out.batter = batterName(s);
   out.pitcher = pitcherName(s);
@@ -25,7 +25,7 @@ namespace {
 // A face the fill left unwritten keeps its old text, as the label would.
 void show(const FaceFill& fill, FaceList& list, MatchState& s) {
   for (int k = 0; k < kFaces; ++k)
-    if (!fill.faces[k].empty()) list.faces[k] = std::string(fill.faces[k]);
+    if (!fill.faces[k].empty()) list.faces[k] = fill.faces[k];
   list.visible = true;
   if (fill.lastDraw) s.faceDraw = *fill.lastDraw;
   s.gaugeLevel = kFaceLoopEnd;

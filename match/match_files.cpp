@@ -32,9 +32,9 @@ struct FigureFiles {
   std::string_view season, player;
 };
 constexpr std::array<FigureFiles, kFigures> figureFiles = {{{file::hits, file::playerHits},
-                                                           {file::atBats, file::playerAtBats},
-                                                           {file::rbi, file::playerRbi},
-                                                           {file::homeRuns, file::playerHomeRuns}}};
+                                                            {file::atBats, file::playerAtBats},
+                                                            {file::rbi, file::playerRbi},
+                                                            {file::homeRuns, file::playerHomeRuns}}};
 
 constexpr long kFatigueLimit = 32767;  // the game keeps fatigue in 16 bits
 constexpr long kRunsLimit = 32767;
@@ -55,8 +55,7 @@ Loaded<MatchStartFiles> readFigures(const DataFolder& folder, MatchStartFiles fi
 }
 
 bool validPitchers(const PitcherAssignmentRecord& p) {
-  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 &&
-         p.playerSlot < kSlotsPerSide;
+  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
 }
 
 Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
@@ -69,14 +68,13 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
   if (!situation) return Loaded<SavedMatch>::failure(situation.error());
   const auto& f = situation->fields;
   // A save is only ever made at a rest point, so the pitcher's roll always comes next.
-  const bool ok = readCount(f[0], 1, 18, saved.halfInning) && readCount(f[1], 0, 0, saved.rollPhase) &&
-                  readCount(f[2], 0, 2, saved.outCount) && readCount(f[3], 0, 2, saved.strikeCount) &&
-                  readCount(f[4], 0, 3, saved.ballCount) && readCount(f[5], 0, 8, saved.playerBattingSlot) &&
-                  readCount(f[6], 0, 8, saved.cpBattingSlot) &&
-                  readCount(f[12], 0, kFatigueLimit, saved.playerPitcherFatigue) &&
-                  readCount(f[13], 0, kFatigueLimit, saved.cpPitcherFatigue) &&
-                  readCount(f[14], 0, kRunsLimit, saved.halfInningRuns) &&
-                  readCount(f[15], 0, 3, saved.cpPitcherChangeCount);
+  const bool ok =
+      readCount(f[0], 1, 18, saved.halfInning) && readCount(f[1], 0, 0, saved.rollPhase) &&
+      readCount(f[2], 0, 2, saved.outCount) && readCount(f[3], 0, 2, saved.strikeCount) &&
+      readCount(f[4], 0, 3, saved.ballCount) && readCount(f[5], 0, 8, saved.playerBattingSlot) &&
+      readCount(f[6], 0, 8, saved.cpBattingSlot) && readCount(f[12], 0, kFatigueLimit, saved.playerPitcherFatigue) &&
+      readCount(f[13], 0, kFatigueLimit, saved.cpPitcherFatigue) &&
+      readCount(f[14], 0, kRunsLimit, saved.halfInningRuns) && readCount(f[15], 0, 3, saved.cpPitcherChangeCount);
   if (!ok) return badFile<SavedMatch>(file::situation);
   saved.playerRoleCaption = f[7];
   saved.cpRoleCaption = f[8];

@@ -35,8 +35,8 @@ struct SavedMatch {
   int cpPitcherFatigue = 0;
   int halfInningRuns = 0;
   int cpPitcherChangeCount = 0;
-  std::array<int, 3> baseFlags{};           // first, second, third
-  std::array<std::string, 3> runnerNames;   // first, second, third
+  std::array<int, 3> baseFlags{};            // first, second, third
+  std::array<std::string, 3> runnerNames;    // first, second, third
   UsedPitchersRecord savePointUsedPitchers;  // pyouin.dzm, copied to the live file
 };
 
@@ -44,9 +44,9 @@ struct SavedMatch {
 struct MatchStartFiles {
   LineupRecord lineup;
   PitcherAssignmentRecord pitchers;
-  FigureTable figures;                       // official: the season files; practice: all "0"
-  std::optional<WinLossDrawRecord> record;   // official league only
-  std::optional<SavedMatch> saved;           // official league in savedMatch only
+  FigureTable figures;                      // official: the season files; practice: all "0"
+  std::optional<WinLossDrawRecord> record;  // official league only
+  std::optional<SavedMatch> saved;          // official league in savedMatch only
 };
 
 // Reads the files of the mode in the order the load reads them; a failure names the file.

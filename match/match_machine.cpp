@@ -81,8 +81,8 @@ void MatchMachine::ruikao(MatchState& s) {
 bool MatchMachine::open() {
   if (phase_ != MatchPhase::notOpened) return false;
   state_ = MatchState{};
-  state_.scoreboard[cell::cpRoleCaption] = std::string(text::pitcherRole);
-  state_.scoreboard[cell::playerRoleCaption] = std::string(text::roleCaption(0));
+  state_.scoreboard[cell::cpRoleCaption] = text::pitcherRole;
+  state_.scoreboard[cell::playerRoleCaption] = text::roleCaption(0);
 
   const bool official = !c_.session.practice();
   Loaded<MatchStartFiles> files = readMatchStart(c_.folder, c_.session.practiceMode, c_.session.leagueState);
@@ -98,12 +98,12 @@ bool MatchMachine::open() {
     state_.scoreboardColours[cell::topInning1 + i] = CellColour::red;
     state_.scoreboardColours[cell::bottomInning1 + i] = CellColour::red;
   }
-  state_.playerCondition = std::string(text::rbiCaptionInitial);
-  state_.cpCondition = std::string(text::rbiCaptionInitial);
+  state_.playerCondition = text::rbiCaptionInitial;
+  state_.cpCondition = text::rbiCaptionInitial;
   state_.playerFigures = state_.cpFigures = Figures{".000", "0", "0"};
   state_.playerFiguresVisible = true;
   state_.cpFiguresVisible = false;
-  state_.endBanner = std::string(text::gameOverBanner);
+  state_.endBanner = text::gameOverBanner;
 
   state_.scoreboard[cell::playerTeamName] = f.lineup.playerTeam;
   state_.scoreboard[cell::cpTeamName] = f.lineup.cpTeam;
@@ -142,7 +142,7 @@ bool MatchMachine::open() {
     c_.session.playerPitcherFatigue = 0;
     c_.session.cpPitcherFatigue = 0;
     c_.session.cpPitcherChangeCount = 0;
-    state_.cpCondition = std::string(text::conditionFresh);
+    state_.cpCondition = text::conditionFresh;
   }
 
   state_.scoreboard[cell::topRowName] = state_.scoreboard[cell::playerTeamName];
@@ -164,7 +164,7 @@ void MatchMachine::startNewMatch(const MatchStartFiles&) {
   s.scoreboard[cell::topInning1] = "0";
   s.scoreboard[cell::topTotal] = "0";
   s.scoreboard[cell::bottomTotal] = "0";
-  s.scoreboard[cell::inningCaption] = std::string(text::inningCaption(1));
+  s.scoreboard[cell::inningCaption] = text::inningCaption(1);
 }
 
 bool MatchMachine::restoreMatch(const MatchStartFiles& f) {
@@ -343,7 +343,7 @@ void MatchMachine::endOfPlay() {
       phase_ = MatchPhase::gameOver;
       return;
     }
-    s.banner = std::string(text::threeOutsChange);
+    s.banner = text::threeOutsChange;
     s.stepStartTime = c_.clock.nowMs();
     s.halfInning += 1;
     s.outCount = 0;
@@ -398,7 +398,7 @@ void MatchMachine::topRestStep() {
   s.rolledDieVisible = false;
   s.playerPanel = s.playerLineup[s.playerBattingSlot];
   daritu(s);
-  s.scoreboard[cell::playerRoleCaption] = std::string(text::roleCaption(s.playerBattingSlot));
+  s.scoreboard[cell::playerRoleCaption] = text::roleCaption(s.playerBattingSlot);
   tousyusyasin(s);
   resetFaces(s);
   PlayContext p = play();
@@ -414,7 +414,7 @@ void MatchMachine::bottomRestStep() {
   tairyokuhantei(p);
   s.cpPanel = s.cpLineup[s.cpBattingSlot];
   daritu(s);
-  s.scoreboard[cell::cpRoleCaption] = std::string(text::roleCaption(s.cpBattingSlot));
+  s.scoreboard[cell::cpRoleCaption] = text::roleCaption(s.cpBattingSlot);
   tousyusyasin(s);
   if (!c_.session.practice()) s.saveItemEnabled = true;
 }
@@ -444,30 +444,30 @@ void MatchMachine::tickSideChange() {
   resetFaces(s);
   s.runnerPictures.fill(kEmptyBasePicture);
   s.runnerNames.fill(std::string());
-  s.scoreboard[cell::inningCaption] = std::string(text::inningCaption(s.halfInning));
+  s.scoreboard[cell::inningCaption] = text::inningCaption(s.halfInning);
 
   if (isTopHalf(s)) {
     s.cpPanel = s.cpLineup[session.cpPitcherSlot - kSlotsPerSide];
-    s.scoreboard[cell::cpRoleCaption] = std::string(text::pitcherRole);
-    s.scoreboard[cell::playerRoleCaption] = std::string(text::roleCaption(s.playerBattingSlot));
+    s.scoreboard[cell::cpRoleCaption] = text::pitcherRole;
+    s.scoreboard[cell::playerRoleCaption] = text::roleCaption(s.playerBattingSlot);
     s.playerPanel = s.playerLineup[s.playerBattingSlot];
     // The pause keeps the stamp of "３アウト チェンジ！", so its first tick is the rest step.
     s.timers.pause = true;
     s.playerFiguresVisible = true;
-    s.playerCondition = std::string(text::rbiCaption);
+    s.playerCondition = text::rbiCaption;
     s.cpFiguresVisible = false;
     tairyokuhantei(p);
     daritu(s);
   } else {
     s.fieldingPanelVisible = true;
     s.playerPanel = s.playerLineup[session.playerPitcherSlot];
-    s.scoreboard[cell::playerRoleCaption] = std::string(text::pitcherRole);
-    s.scoreboard[cell::cpRoleCaption] = std::string(text::roleCaption(s.cpBattingSlot));
+    s.scoreboard[cell::playerRoleCaption] = text::pitcherRole;
+    s.scoreboard[cell::cpRoleCaption] = text::roleCaption(s.cpBattingSlot);
     s.cpPanel = s.cpLineup[s.cpBattingSlot];
     s.playerFiguresVisible = false;
     tairyokuhantei(p);
     s.cpFiguresVisible = true;
-    s.cpCondition = std::string(text::rbiCaption);
+    s.cpCondition = text::rbiCaption;
     daritu(s);
     if (!session.practice()) s.saveItemEnabled = true;
   }
@@ -513,7 +513,7 @@ void MatchMachine::handOff() {
   if (official) {
     r.recordLine[0] = s.scoreboard[cell::playerTeamName] + std::string(text::recordLineSuffix);
     r.recordLineVisible = true;
-    r.frameCaption = std::string(text::resultFrameOfficial);
+    r.frameCaption = text::resultFrameOfficial;
   }
   for (int i = 0; i < 24; ++i) r.board[i] = s.scoreboard[i];
   r.boardCentred = true;
@@ -529,7 +529,7 @@ void MatchMachine::handOff() {
     r.headline = s.scoreboard[cell::cpTeamName] + std::string(text::victory);
     outcome_ = 1;
   } else {
-    r.headline = std::string(text::draw);
+    r.headline = text::draw;
     outcome_ = 2;
   }
   if (official) {
@@ -574,7 +574,7 @@ SaveRecords MatchMachine::saveRecords() const {
                         textOf(s.halfInningRuns),
                         textOf(session.cpPitcherChangeCount)};
   r.bases.fields = {textOf(s.runnerOnFirst), textOf(s.runnerOnSecond), textOf(s.runnerOnThird),
-                    s.runnerNames[2],          s.runnerNames[1],          s.runnerNames[0]};
+                    s.runnerNames[2],        s.runnerNames[1],         s.runnerNames[0]};
   return r;
 }
 

@@ -48,10 +48,10 @@ using LeadersMarking = std::function<void(ResultSheet&)>;
 
 // Where the match stands, for the window and the tests.
 enum class MatchPhase {
-  notOpened,   // open() not called yet, or it failed (the window goes back to the title)
-  inPlay,      // the pitch cycle runs
-  gameOver,    // the game-over timer runs (or waits for a records view to close)
-  handedOff,   // the result is filled; the window shows the result window and closes
+  notOpened,  // open() not called yet, or it failed (the window goes back to the title)
+  inPlay,     // the pitch cycle runs
+  gameOver,   // the game-over timer runs (or waits for a records view to close)
+  handedOff,  // the result is filled; the window shows the result window and closes
 };
 
 struct MatchCollaborators {

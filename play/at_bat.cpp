@@ -54,7 +54,7 @@ class AtBat {
     s_.ballCount = 0;
     s_.strikeCount = 0;
   }
-  void say(std::string_view message) { s_.banner = std::string(message); }
+  void say(std::string_view message) { s_.banner = message; }
   // The at-bat ends in an out or a hit: counted, the next batter named.
   void endWithAtBat() {
     countAtBat();

@@ -17,12 +17,9 @@
 #include <string_view>
 
 #include "common/roster.h"
+#include "common/strategy.h"
 
 namespace dorimba {
-
-enum class BattingStrategy { none = 0, careful = 1, aggressive = 2, bunt = 3, steal = 4 };
-// Any value other than aggressive and conserve plays as watchRunners in the pitch tables.
-enum class FieldingStrategy { none = 0, aggressive = 1, conserve = 2, watchRunners = 3 };
 
 // One side's six faces for the current roll; index k is die face k + 1.
 struct FaceList {

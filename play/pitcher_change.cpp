@@ -9,7 +9,7 @@ namespace dorimba {
 
 void choosePlayerReliever(MatchState& s, Session& session) {
   session.playerPitcherFatigue = 0;
-  s.playerCondition = std::string(text::conditionFresh);
+  s.playerCondition = text::conditionFresh;
 }
 
 void applyPlayerPitcher(MatchState& s, Session& session, int playerSlot) {
@@ -25,7 +25,7 @@ void applyCpPitcher(MatchState& s, Session& session, int cpSlotIndex) {
   session.cpPitcherSlot = cpSlotIndex;
   s.cpPitcherSlotText = std::to_string(cpSlotIndex);
   s.cpPanel = s.cpLineup[cpSlotIndex - kSlotsPerSide];
-  s.cpCondition = std::string(text::conditionFresh);
+  s.cpCondition = text::conditionFresh;
   s.cpPortrait = rosterIndex(s.cpPanel);
   s.cpPitcherChangePending = false;
 }

@@ -107,7 +107,7 @@ bool pressDie(MatchState& s, int face) {
   s.timers.roll = true;
   s.requestPadVisible = false;
   if (!isTopHalf(s)) {
-    s.banner = std::string(text::pitcherThrew);
+    s.banner = text::pitcherThrew;
     s.bannerVisible = true;
   }
   s.requestedFace = face;

@@ -195,11 +195,11 @@ void bantseikou(PlayContext& p) {
 void bants(PlayContext& p) {
   MatchState& s = p.state;
   if (!anyRunner(s)) {
-    s.banner = std::string(text::safetyBuntFailed);
+    s.banner = text::safetyBuntFailed;
     return;
   }
   const RunnerMove* row = applyMove(s, failedBuntMoves);
-  if (row && !row->banner.empty()) s.banner = std::string(row->banner);
+  if (row && !row->banner.empty()) s.banner = row->banner;
 }
 
 void hit(PlayContext& p) { hitMove(p, singleMoves); }
@@ -213,7 +213,7 @@ void sseikou(PlayContext& p) {
   const RunnerMove* row = applyMove(s, stealSafeMoves);
   if (row && counts) {
     s.halfInningRuns += row->runs;
-    if (!row->banner.empty()) s.banner = std::string(row->banner);
+    if (!row->banner.empty()) s.banner = row->banner;
   }
   kaihantei(p);
 }

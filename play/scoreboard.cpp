@@ -18,7 +18,7 @@ void kaihantei(PlayContext& p) {
   s.scoreboard[cell::topTotal] = std::to_string(top);
   s.scoreboard[cell::bottomTotal] = std::to_string(bottom);
   if (s.halfInning == 18 && bottom > top) {
-    s.endBanner = std::string(text::walkOffBanner);
+    s.endBanner = text::walkOffBanner;
     syuuryou(p);
   }
 }
@@ -34,7 +34,7 @@ bool endsAtThirdOut(PlayContext& p) {
   MatchState& s = p.state;
   if (s.timers.gameOver) return true;
   if (s.halfInning == 17 && cellRuns(s.scoreboard[cell::bottomTotal]) > cellRuns(s.scoreboard[cell::topTotal])) {
-    s.scoreboard[cell::bottomNinth] = std::string(text::notPlayedCell);
+    s.scoreboard[cell::bottomNinth] = text::notPlayedCell;
     s.scoreboardColours[cell::bottomNinth] = CellColour::black;
     syuuryou(p);
     return true;

@@ -47,9 +47,9 @@ void tairyokutuika(PlayContext& p) {
 void tairyokuhantei(PlayContext& p) {
   MatchState& s = p.state;
   if (isTopHalf(s))
-    s.cpCondition = std::string(conditionWord(s.cpPanel, p.session.cpPitcherFatigue));
+    s.cpCondition = conditionWord(s.cpPanel, p.session.cpPitcherFatigue);
   else
-    s.playerCondition = std::string(conditionWord(s.playerPanel, p.session.playerPitcherFatigue));
+    s.playerCondition = conditionWord(s.playerPanel, p.session.playerPitcherFatigue);
   // While the CP bats its label shows the RBI caption, so this only fires while it fields.
   // One change at a time: a check that runs while the formation window is still open for the
   // last one asks for nothing.

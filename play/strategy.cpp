@@ -53,7 +53,7 @@ void sakusen(PlayContext& p) {
   }
   s.battingPanelVisible = false;
   s.timers.roll = true;
-  s.banner = std::string(text::pitcherThrew);
+  s.banner = text::pitcherThrew;
   s.bannerVisible = true;
   s.battingButtonsLit.fill(false);
 }

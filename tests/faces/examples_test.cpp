@@ -31,11 +31,12 @@ constexpr std::string_view FRESH = "元 気 ！", TIRING = "ややバテ", EXHAU
 enum class Fill { pitcher, batter, pickoff };
 
 // The batter's side of a pitch, in a top half with じろう (normal control, worst pickoff) pitching.
+// Strategies are given by the buttons' numbers: batting 1..4, fielding 1..3.
 constexpr FaceSituation batting(std::string_view batter, int strategy, std::string_view pitch,
                                 std::string_view pitcher = "じろう") {
   return {.halfInning = 1,
-          .battingStrategy = strategy,
-          .fieldingStrategy = 1,
+          .battingStrategy = static_cast<BattingStrategy>(strategy),
+          .fieldingStrategy = FieldingStrategy::aggressive,
           .pitch = pitch,
           .batter = batter,
           .pitcher = pitcher,
@@ -44,8 +45,8 @@ constexpr FaceSituation batting(std::string_view batter, int strategy, std::stri
 constexpr FaceSituation pitching(std::string_view pitcher, int fielding, std::string_view condition,
                                  std::string_view batter = "じろう") {
   return {.halfInning = 1,
-          .battingStrategy = 1,
-          .fieldingStrategy = fielding,
+          .battingStrategy = BattingStrategy::careful,
+          .fieldingStrategy = static_cast<FieldingStrategy>(fielding),
           .pitch = {},
           .batter = batter,
           .pitcher = pitcher,
@@ -62,7 +63,7 @@ constexpr FaceSituation on(FaceSituation s, std::string_view bases,
   return s;
 }
 constexpr FaceSituation fielding(FaceSituation s, int strategy) {
-  s.fieldingStrategy = strategy;
+  s.fieldingStrategy = static_cast<FieldingStrategy>(strategy);
   return s;
 }
 constexpr FaceSituation cpBats(FaceSituation s) {

@@ -3,7 +3,7 @@
 // through the formation rules and the match machine (every strategy, pitcher changes through the
 // formation rules, a save and the title's continue into a fresh machine), the result OK, the
 // season end, the past seasons and the close, and the next league's draft. The practice road runs
-// in the middle of the season and leaves the league's files alone. The data files are checked
+// between two matches and between a save and its continue, and leaves the league's files alone. The data files are checked
 // after every step against what each step is to leave on disk.
 
 #include <gtest/gtest.h>
@@ -356,6 +356,7 @@ class SeasonRoad : public ::testing::Test {
     driver.reset();
     machine.reset();
     session = Session{};  // the program starts again
+    practiceRoad();       // a practice match in between leaves the saved match as it is
     continueLeague(Next::match);
     EXPECT_EQ(session.leagueState, LeagueState::savedMatch);
     machine = openMachine();
@@ -443,6 +444,7 @@ class SeasonRoad : public ::testing::Test {
   // the title. The league's files stay as they were.
   void practiceRoad() {
     const auto before = files.all();
+    const bool savedMatch = leagueState() == 2;
     const Session leagueSession = session;
     auto title = openTitle();
     title->clickSecond();
@@ -460,8 +462,9 @@ class SeasonRoad : public ::testing::Test {
     const auto after = files.all();
     for (const auto& [name, line] : before) {
       if (name[0] == 'r') continue;  // the practice match's own files
-      if (name == file::usedPitchers) {
-        // Emptied by the title's practice choice, as by its continue between matches.
+      if (name == file::usedPitchers && !savedMatch) {
+        // Emptied by the title's practice choice, as by its continue between matches; a saved
+        // match keeps its used pitchers for its resume.
         EXPECT_EQ(read<UsedPitchersRecord>(files, name), UsedPitchersRecord{});
         continue;
       }

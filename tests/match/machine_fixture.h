@@ -23,9 +23,7 @@ namespace dorimba::testing {
 inline constexpr std::int64_t kStartMs = 1'000'000;  // on a whole second
 
 // One record line as the game writes it, from UTF-8, in code page 932.
-inline std::string cp932Line(std::string_view utf8Fields) {
-  return *toCp932(std::string(utf8Fields) + "\r\n");
-}
+inline std::string cp932Line(std::string_view utf8Fields) { return *toCp932(std::string(utf8Fields) + "\r\n"); }
 
 class MachineTest : public ::testing::Test {
  protected:
@@ -50,9 +48,9 @@ class MachineTest : public ::testing::Test {
   bool openMachine(GameMode mode, LeagueState state = LeagueState::betweenMatches) {
     session.practiceMode = mode;
     session.leagueState = state;
-    machine = std::make_unique<MatchMachine>(MatchCollaborators{
-        session, dir.folder(), *random, messages, clock, faces, changer,
-        [this](ResultSheet& sheet) { marked.push_back(sheet); }});
+    machine = std::make_unique<MatchMachine>(
+        MatchCollaborators{session, dir.folder(), *random, messages, clock, faces, changer,
+                           [this](ResultSheet& sheet) { marked.push_back(sheet); }});
     changer.reset();
     changer.machine = machine.get();
     changer.folder = &dir.folder();

@@ -63,7 +63,8 @@ TEST_P(MissingFile, IsNamedInTheMessageAndNothingIsWritten) {
   const MissingCase& c = GetParam();
   dir.writeNewMatchFiles(c.mode);
   dir.putText("ten.dzm", rec(R"("0","","","","","","","","","0","","","","","","","","","","0")"));
-  dir.putText("sonohoka.dzm", rec(R"("1","0","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"));
+  dir.putText("sonohoka.dzm",
+              rec(R"("1","0","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"));
   dir.putText("rui.dzm", rec(R"("0","0","0","","","")"));
   dir.remove(c.file);
   const std::vector<std::string> before = dir.fileNames();
@@ -102,7 +103,8 @@ TEST_P(BadValue, IsRefusedWithTheFilesName) {
   const BadValueCase& c = GetParam();
   dir.writeNewMatchFiles(GameMode::official);
   dir.putText("ten.dzm", rec(R"("0","","","","","","","","","0","","","","","","","","","","0")"));
-  dir.putText("sonohoka.dzm", rec(R"("1","0","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"));
+  dir.putText("sonohoka.dzm",
+              rec(R"("1","0","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"));
   dir.putText("rui.dzm", rec(R"("0","0","0","","","")"));
   dir.putText(c.file, rec(c.bytes));
   Loaded<MatchStartFiles> f = readMatchStart(folder(), GameMode::official, LeagueState::savedMatch);
@@ -114,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, BadValue,
     ::testing::Values(
         BadValueCase{"short_situation", "sonohoka.dzm", R"("1","0","0")"},
-        BadValueCase{"half_inning_19", "sonohoka.dzm",
-                     R"("19","0","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"},
+        BadValueCase{
+            "half_inning_19", "sonohoka.dzm",
+            R"("19","0","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"},
         BadValueCase{"batters_roll_next", "sonohoka.dzm",
                      R"("1","1","0","0","0","0","0","１番","ピッチャー","まさお","じろう","１回の表","0","0","0","0")"},
         BadValueCase{"three_outs", "sonohoka.dzm",
@@ -137,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MatchFiles, RestoreReadsTheSavedMatchAndKeepsNoNameOnAnEmptyBase) {
   dir.writeNewMatchFiles(GameMode::official);
   dir.putText("ten.dzm", rec(R"("1","0","2","","","","","","","3","0","4","","","","","","","","4")"));
-  dir.putText("sonohoka.dzm",
-          rec(R"("4","0","2","1","3","5","7","ピッチャー","８番","ゆうき","ガリベン","２回の裏","12","30","4","2")"));
+  dir.putText(
+      "sonohoka.dzm",
+      rec(R"("4","0","2","1","3","5","7","ピッチャー","８番","ゆうき","ガリベン","２回の裏","12","30","4","2")"));
   dir.putText("rui.dzm", rec(R"("1","0","1","ガリベン","ミカ","なおみ")"));
   Loaded<MatchStartFiles> f = readMatchStart(folder(), GameMode::official, LeagueState::savedMatch);
   ASSERT_TRUE(f) << f.error();

@@ -33,8 +33,7 @@ TEST_P(Daritu, ShowsTheBattersAverageWithoutALeadingBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Averages, Daritu,
-                         ::testing::Values(FiguresCase{"none", "0", "0", ".000"},
-                                           FiguresCase{"all", "2", "2", "1.000"},
+                         ::testing::Values(FiguresCase{"none", "0", "0", ".000"}, FiguresCase{"all", "2", "2", "1.000"},
                                            FiguresCase{"no_hits", "0", "5", ".000"},
                                            FiguresCase{"third", "1", "3", ".333"},
                                            FiguresCase{"thirtieth", "1", "30", ".033"},

@@ -341,7 +341,8 @@ TEST_F(SideChange, TheThirdOutOfATopHalfLeadsToTheFieldingRestTwoSecondsLater) {
 }
 
 TEST_F(SideChange, IntoATopHalfTheBattingPanelOpensOnThePausesFirstTick) {
-  restoreFrom(kBottomLine, R"("4","0","2","0","0","4","2","ピッチャー","３番","まさお","ひろみち","２回の裏","5","6","0","0")",
+  restoreFrom(kBottomLine,
+              R"("4","0","2","0","0","4","2","ピッチャー","３番","まさお","ひろみち","２回の裏","5","6","0","0")",
               kEmptyBases);
   at(1000);
   machine->tickIntro();
@@ -367,7 +368,8 @@ TEST_F(SideChange, IntoATopHalfTheBattingPanelOpensOnThePausesFirstTick) {
 
 TEST_F(SideChange, ACpChangeUnderWayHoldsTheRestStepUntilTheRelieverIsIn) {
   // The CP's starter is spent (fatigue 60 from a normal pitcher) when his side takes the field.
-  restoreFrom(kBottomLine, R"("4","0","2","0","0","4","2","ピッチャー","３番","まさお","ひろみち","２回の裏","5","60","0","0")",
+  restoreFrom(kBottomLine,
+              R"("4","0","2","0","0","4","2","ピッチャー","３番","まさお","ひろみち","２回の裏","5","60","0","0")",
               kEmptyBases);
   changer.deferCp = true;
   faces.batterFaces = sixOf("内野ゴロ");

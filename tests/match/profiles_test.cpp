@@ -72,17 +72,14 @@ struct RunnerTipCase {
 };
 class RunnerTip : public testing::TestWithParam<RunnerTipCase> {};
 
-TEST_P(RunnerTip, NamesTheLegSpeedOfTheRunner) {
-  EXPECT_EQ(runnerSpeedTip(GetParam().runner), GetParam().tip);
-}
+TEST_P(RunnerTip, NamesTheLegSpeedOfTheRunner) { EXPECT_EQ(runnerSpeedTip(GetParam().runner), GetParam().tip); }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, RunnerTip,
     testing::Values(RunnerTipCase{"masao", "まさお", "足：遅い"}, RunnerTipCase{"ta", "たーちゃん", "足：遅い"},
                     RunnerTipCase{"kappe_counts_fast", "カッペ", "足：速い"},
                     RunnerTipCase{"yuuko", "ゆう子", "足：速い"}, RunnerTipCase{"ryou", "りょう", "足：普通"},
-                    RunnerTipCase{"hiromiti", "ひろみち", "足：普通"},
-                    RunnerTipCase{"empty_base", "", "ランナーなし"},
+                    RunnerTipCase{"hiromiti", "ひろみち", "足：普通"}, RunnerTipCase{"empty_base", "", "ランナーなし"},
                     RunnerTipCase{"no_roster_name", "プレイヤー", "ランナーなし"}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -12,16 +12,15 @@ using testing::cp932Line;
 using testing::MachineTest;
 using testing::sixOf;
 
-constexpr std::string_view kZeros18 =
-    R"("0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0")";
+constexpr std::string_view kZeros18 = R"("0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0")";
 constexpr std::string_view kZeros9 = R"("0","0","0","0","0","0","0","0","0")";
 
 class Save : public MachineTest {
  protected:
   // The fourteen files in the order the save writes them.
   static constexpr std::array<std::string_view, 14> kFiles = {
-      "anda.dzm",  "janda.dzm", "dasu.dzm",   "jdasu.dzm",    "daten.dzm", "jdaten.dzm", "honrui.dzm",
-      "jhonrui.dzm", "ten.dzm", "sonohoka.dzm", "rui.dzm", "detakaku.dzm", "pitya.dzm", "pyouin.dzm"};
+      "anda.dzm",    "janda.dzm", "dasu.dzm",     "jdasu.dzm", "daten.dzm",    "jdaten.dzm", "honrui.dzm",
+      "jhonrui.dzm", "ten.dzm",   "sonohoka.dzm", "rui.dzm",   "detakaku.dzm", "pitya.dzm",  "pyouin.dzm"};
 };
 
 TEST_F(Save, AtTheFirstRestPointWritesTheNewMatch) {
@@ -33,8 +32,9 @@ TEST_F(Save, AtTheFirstRestPointWritesTheNewMatch) {
   for (std::string_view f : {"janda.dzm", "jdasu.dzm", "jdaten.dzm", "jhonrui.dzm"})
     EXPECT_EQ(dir.bytesOf(f), cp932Line(kZeros9)) << f;
   EXPECT_EQ(dir.bytesOf("ten.dzm"), cp932Line(R"("0","","","","","","","","","0","","","","","","","","","","0")"));
-  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
-            cp932Line(R"("1","0","0","0","0","0","0","１番","ピッチャー","まさお","ジョージ","１回の表","0","0","0","0")"));
+  EXPECT_EQ(
+      dir.bytesOf("sonohoka.dzm"),
+      cp932Line(R"("1","0","0","0","0","0","0","１番","ピッチャー","まさお","ジョージ","１回の表","0","0","0","0")"));
   EXPECT_EQ(dir.bytesOf("rui.dzm"), cp932Line(R"("0","0","0","","","")"));
   EXPECT_EQ(dir.bytesOf("detakaku.dzm"), "2\r\n");
   EXPECT_EQ(dir.bytesOf("pitya.dzm"), "9,0\r\n");
@@ -60,8 +60,9 @@ TEST_F(Save, AfterAHitHoldsTheRunnerTheFiguresAndTheNextBatter) {
   EXPECT_EQ(dir.bytesOf("janda.dzm"), cp932Line(R"("1","0","0","0","0","0","0","0","0")"));
   EXPECT_EQ(dir.bytesOf("jdasu.dzm"), cp932Line(R"("1","0","0","0","0","0","0","0","0")"));
   EXPECT_EQ(dir.bytesOf("daten.dzm"), cp932Line(kZeros18));
-  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
-            cp932Line(R"("1","0","0","0","0","1","0","２番","ピッチャー","ゆうき","ジョージ","１回の表","0","1","0","0")"));
+  EXPECT_EQ(
+      dir.bytesOf("sonohoka.dzm"),
+      cp932Line(R"("1","0","0","0","0","1","0","２番","ピッチャー","ゆうき","ジョージ","１回の表","0","1","0","0")"));
   EXPECT_EQ(dir.bytesOf("rui.dzm"), cp932Line(R"("1","0","0","","","まさお")"));
 }
 
@@ -75,8 +76,9 @@ TEST_F(Save, AtTheFirstRestPointOfABottomHalfHoldsItsZeroCell) {
   ASSERT_TRUE(state().fieldingPanelVisible);
   ASSERT_TRUE(machine->clickSave());
   EXPECT_EQ(dir.bytesOf("ten.dzm"), cp932Line(R"("2","","","","","","","","","2","0","","","","","","","","","0")"));
-  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
-            cp932Line(R"("2","0","0","0","0","4","0","ピッチャー","１番","まさお","ジョージ","１回の裏","0","10","0","0")"));
+  EXPECT_EQ(
+      dir.bytesOf("sonohoka.dzm"),
+      cp932Line(R"("2","0","0","0","0","4","0","ピッチャー","１番","まさお","ジョージ","１回の裏","0","10","0","0")"));
   EXPECT_EQ(dir.bytesOf("rui.dzm"), cp932Line(R"("0","0","0","","","")"));
 }
 
@@ -90,8 +92,9 @@ TEST_F(Save, APlayerPitcherChangeReachesTheSavePointFiles) {
   ASSERT_TRUE(machine->clickSave());
   EXPECT_EQ(dir.bytesOf("pitya.dzm"), "9,5\r\n");
   EXPECT_EQ(dir.bytesOf("pyouin.dzm"), cp932Line(R"("まさお","りょう","","","ジョージ","","","")"));
-  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
-            cp932Line(R"("4","0","0","0","1","4","2","ピッチャー","３番","りょう","ひろみち","２回の裏","0","6","0","0")"));
+  EXPECT_EQ(
+      dir.bytesOf("sonohoka.dzm"),
+      cp932Line(R"("4","0","0","0","1","4","2","ピッチャー","３番","りょう","ひろみち","２回の裏","0","6","0","0")"));
 }
 
 TEST_F(Save, ItemIsOffInAPracticeMatchAndBetweenRestPoints) {
@@ -115,8 +118,10 @@ TEST_F(Save, ARefusedClickLeavesTheItemOnAndTheRestPointUnchanged) {
   EXPECT_FALSE(machine->clickBattingStrategy(BattingStrategy::steal));
   EXPECT_TRUE(state().saveItemEnabled);
   ASSERT_TRUE(machine->clickSave());
-  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
-            cp932Line(R"("1","0","0","0","1","8","0","９番","ピッチャー","たーちゃん","ジョージ","１回の表","0","1","0","0")"));
+  EXPECT_EQ(
+      dir.bytesOf("sonohoka.dzm"),
+      cp932Line(
+          R"("1","0","0","0","1","8","0","９番","ピッチャー","たーちゃん","ジョージ","１回の表","0","1","0","0")"));
 }
 
 TEST_F(Save, AFileThatCannotBeReadLeavesEverySavedFileAsItWas) {
@@ -137,8 +142,10 @@ TEST_F(Restore, ABottomHalfShowsTheStoredCaptionsAndDerivesTheRest) {
   // Runners on first and third, two out, one strike and three balls, the CP's pitcher tired.
   dir.writeNewMatchFiles(GameMode::official, 12, 2);
   dir.put("ten.dzm", cp932Line(R"("2","0","1","0","","","","","","3","1","0","2","0","","","","","","3")"));
-  dir.put("sonohoka.dzm",
-          cp932Line(R"("8","0","2","1","3","6","3","ピッチャー","４番","だいすけ","プレイヤー","４回の裏","40","44","2","1")"));
+  dir.put(
+      "sonohoka.dzm",
+      cp932Line(
+          R"("8","0","2","1","3","6","3","ピッチャー","４番","だいすけ","プレイヤー","４回の裏","40","44","2","1")"));
   dir.put("rui.dzm", cp932Line(R"("1","0","1","なおみ","","ミカ")"));
   dir.put("dpitya.dzm", "15,4\r\n");  // a change after the save, forgotten by the restore
   ASSERT_TRUE(openMachine(GameMode::official, LeagueState::savedMatch));
@@ -233,8 +240,9 @@ TEST_F(Restore, SaveRestoreOnePitchAndSaveAgainKeepTheFormat) {
   faces.batterFaces = sixOf("ストライク");
   playTopPitch();
   ASSERT_TRUE(machine->clickSave());
-  EXPECT_EQ(dir.bytesOf("sonohoka.dzm"),
-            cp932Line(R"("1","0","0","1","0","1","0","２番","ピッチャー","ゆうき","ジョージ","１回の表","0","2","0","0")"));
+  EXPECT_EQ(
+      dir.bytesOf("sonohoka.dzm"),
+      cp932Line(R"("1","0","0","1","0","1","0","２番","ピッチャー","ゆうき","ジョージ","１回の表","0","2","0","0")"));
   EXPECT_EQ(dir.bytesOf("rui.dzm"), cp932Line(R"("1","0","0","","","まさお")"));
   const MatchState atSecondSave = state();
   session = fresh;

@@ -4,9 +4,9 @@
 // official league now and then a save followed by a restore in a fresh window. The timers run
 // on a FakeClock through TimerDriver, so a match takes no time on the wall clock.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
@@ -19,8 +19,8 @@
 #include "match/match_machine.h"
 #include "play/face_source.h"
 #include "tests/support/match_doubles.h"
-#include "tests/support/timer_driver.h"
 #include "tests/support/match_folder.h"
+#include "tests/support/timer_driver.h"
 
 namespace dorimba::testing {
 

@@ -1,0 +1,404 @@
+// Every action that writes several files, run in a child process that is killed with SIGKILL
+// after each of its temporary files is on disk and after each rename: the folder must then
+// hold, byte for byte, the old record of every file not renamed yet and the new record of
+// every file renamed, and the program must start again from it.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "draft/draft.h"
+#include "league/leaders.h"
+#include "league/result.h"
+#include "league/result_sheet.h"
+#include "tests/faults/fault_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace dorimba::faults {
+namespace {
+
+using testing_support::TempDir;
+
+// One step of a write that a kill can follow.
+struct Event {
+  bool rename = false;  // else a temporary file is whole on disk
+  std::string file;
+};
+
+// Counts the write steps of a folder once armed; with killAt set, kills the process with
+// SIGKILL at that step, before the write goes on.
+class Tripwire {
+ public:
+  explicit Tripwire(DataFolder& folder, int killAt = -1) : killAt_(killAt) {
+    folder.setTempWrittenHook([this](const fs::path& temp) {
+      std::string name = temp.filename().string();
+      step({false, name.substr(0, name.find(".dzm") + 4)});
+      return std::string();
+    });
+    folder.setRenamedHook([this](const fs::path& target) { step({true, target.filename().string()}); });
+  }
+  void arm() { armed_ = true; }
+  const std::vector<Event>& events() const { return events_; }
+
+ private:
+  void step(Event e) {
+    if (!armed_) return;
+    events_.push_back(std::move(e));
+    if (static_cast<int>(events_.size()) - 1 == killAt_) ::kill(::getpid(), SIGKILL);
+  }
+  int killAt_;
+  bool armed_ = false;
+  std::vector<Event> events_;
+};
+
+// An action with what leads up to it; arm() is called just before the action itself. Returns
+// an empty text when the action went through.
+using Action = std::function<std::string(DataFolder& folder, const std::function<void()>& arm)>;
+
+// ---- The actions ----
+
+std::string matchSave(DataFolder& folder, const std::function<void()>& arm) {
+  putAll(folder.dir(), {{std::string(file::leagueState), recordBytes(LeagueStateRecord{1})}});
+  Session session;
+  MatchRun run(session, folder);
+  if (!run.open(GameMode::official, LeagueState::betweenMatches)) return "not opened";
+  if (!run.toRestAfterOnePitch()) return "no rest point with the save open";
+  // An older save point on disk, so that every file the save writes changes.
+  Snapshot older;
+  for (auto f : {file::hits, file::atBats, file::rbi, file::homeRuns})
+    older[std::string(f)] = recordBytes(zeroSeasonTotals());
+  for (auto f : {file::playerHits, file::playerAtBats, file::playerRbi, file::playerHomeRuns})
+    older[std::string(f)] = recordBytes(zeroPlayerTotals());
+  putAll(folder.dir(), older);
+  arm();
+  if (!run.machine->clickSave()) return "not saved: " + run.messages.notices().back();
+  return {};
+}
+
+struct ResultTaken final : ResultExits {
+  std::string taken;
+  void openTitle() override { taken = "title"; }
+  void quit() override { taken = "quit"; }
+};
+
+// A finished official match's result: the season's figures one past the folder's, the
+// record line as given.
+ResultSheet finishedMatch(const char* wins, const char* losses, const char* draws) {
+  ResultSheet sheet;
+  sheet.front = ResultFrame::result;
+  sheet.frameCaption = "公式戦結果";
+  sheet.recordLineVisible = true;
+  sheet.recordLine[record_cell::team] = "ドリームズ通算成績";
+  sheet.recordLine[record_cell::wins] = wins;
+  sheet.recordLine[record_cell::losses] = losses;
+  sheet.recordLine[record_cell::draws] = draws;
+  sheet.board[22] = "ドリームズ";
+  sheet.board[23] = "ＣＰ軍";
+  std::array<std::string, kSlots> hits, atBats, rbi, homeRuns;
+  for (int s = 0; s < kSlots; ++s) {
+    sheet.playerNames[s % kSlotsPerSide] = roster(s % kSlotsPerSide);
+    sheet.cpNames[s % kSlotsPerSide] = roster(cpSlot(s % kSlotsPerSide));
+    hits[s] = std::to_string(s % 5 + 1);
+    atBats[s] = std::to_string(14 + s);
+    rbi[s] = std::to_string(s % 3 + 1);
+    homeRuns[s] = std::to_string(s / 2 + 1);
+  }
+  setFigures(sheet, hits, atBats, rbi, homeRuns);
+  taitoruhantei(sheet);
+  return sheet;
+}
+
+std::string resultOk(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  ScriptedMessages messages;
+  ResultTaken exits;
+  ResultRules rules(finishedMatch("3", "1", "1"), folder, session, messages, exits);
+  rules.load();
+  messages.answer(false);
+  arm();
+  rules.resultOk();
+  if (exits.taken != "title") return "result OK: " + messages.notices().back();
+  return {};
+}
+
+std::string seasonClose(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  ScriptedMessages messages;
+  ResultTaken exits;
+  ResultRules rules(finishedMatch("4", "2", "1"), folder, session, messages, exits);
+  rules.load();
+  rules.resultOk();
+  rules.seasonEndOk();
+  if (rules.sheet().front != ResultFrame::pastSeasons) return "no past seasons";
+  messages.answer(false);
+  arm();
+  rules.seasonCloseOk();
+  if (exits.taken != "title") return "season close: " + messages.notices().back();
+  return {};
+}
+
+std::string reset(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  ScriptedMessages messages;
+  TitleTaken exits;
+  TitleRules title(folder, session, messages, exits);
+  title.load();
+  title.clickFirst();
+  messages.answer(true);
+  arm();
+  title.clickFirst();
+  if (exits.taken != "draft") return "reset: " + messages.notices().back();
+  return {};
+}
+
+struct DraftTaken final : DraftExits {
+  bool formation = false;
+  void openFormation() override { formation = true; }
+  void showPastSeasons() override {}
+  bool pastSeasonsAvailable() const override { return true; }
+  void endProgram() override {}
+};
+
+std::string draftSave(DataFolder& folder, const std::function<void()>& arm) {
+  putAll(folder.dir(), {{std::string(file::leagueState), recordBytes(LeagueStateRecord{0})}});
+  Session session;
+  ScriptedMessages messages;
+  ScriptedRandom random{{6, 0}, {10, 3}};  // the CP's first list; the fourth team name
+  DraftTaken exits;
+  Draft draft(session, folder, random, messages, exits);
+  for (auto n : {name::jirou, name::yamasita, name::mika, name::naomi, name::ta, name::yuuki, name::masao, name::joji,
+                 name::hiromiti})
+    draft.clickPortrait(rosterIndex(n));
+  draft.pressNext();
+  draft.pressNext();
+  draft.editTeamName("ドリンバーズ");
+  draft.pressNameNext();
+  if (draft.phase() != DraftPhase::saving) return "not at the save";
+  arm();
+  draft.pressNameNext();
+  if (!exits.formation) return "draft save: " + messages.notices().back();
+  return {};
+}
+
+std::string formationOk(DataFolder& folder, const std::function<void()>& arm) {
+  putAll(folder.dir(), {{std::string(file::leagueState), recordBytes(LeagueStateRecord{1})}});
+  Session session;
+  ScriptedMessages messages;
+  SystemRandom random(3);
+  FakeClock clock;
+  FormationTaken exits;
+  Formation formation(session, folder, random, clock, messages, exits);
+  if (!formation.load()) return "formation: " + messages.notices().back();
+  formation.clickName(0);
+  formation.clickName(4);
+  formation.pressOk();
+  formation.clickName(6);
+  if (formation.state().formationStep != 2) return "no starter";
+  arm();
+  formation.pressOk();
+  if (exits.taken != "match") return "formation OK: " + messages.notices().back();
+  return {};
+}
+
+std::string practiceFormationOk(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  session.practiceMode = GameMode::practice;
+  ScriptedMessages messages;
+  SystemRandom random(5);
+  FakeClock clock;
+  FormationTaken exits;
+  Formation formation(session, folder, random, clock, messages, exits);
+  if (!formation.load()) return "formation: " + messages.notices().back();
+  formation.pressOk();
+  formation.clickName(2);
+  arm();
+  formation.pressOk();
+  if (exits.taken != "match") return "formation OK: " + messages.notices().back();
+  return {};
+}
+
+std::string restoreCopy(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  MatchRun run(session, folder);
+  arm();
+  if (!run.open(GameMode::official, LeagueState::savedMatch)) return "not restored: " + run.messages.notices().back();
+  return {};
+}
+
+template <FormationMode mode>
+std::string pitcherChange(DataFolder& folder, const std::function<void()>& arm) {
+  Session session;
+  session.formationMode = mode;
+  ScriptedMessages messages;
+  SystemRandom random(9);
+  FakeClock clock(5'000);
+  FormationTaken exits;
+  MatchState match = testing::newMatch();
+  Formation formation(session, folder, random, clock, messages, exits, &match);
+  if (!formation.load()) return "formation: " + messages.notices().back();
+  if (mode == FormationMode::playerPitcherChange) {
+    formation.clickName(6);
+    arm();
+    formation.pressChangeOk();
+  } else {
+    clock.set(7'000);
+    arm();
+    formation.tick();
+  }
+  if (!formation.state().closed || !messages.notices().empty()) return "change not recorded";
+  return {};
+}
+
+struct KillCase {
+  const char* name;
+  Action action;
+};
+
+class KilledWrite : public ::testing::TestWithParam<KillCase> {
+ protected:
+  // The whole action once, to learn its steps, its time and the old and new bytes of every file.
+  void SetUp() override {
+    TempDir reference;
+    putAll(reference.path(), fixture);
+    DataFolder folder(reference.path());
+    Tripwire counting(folder);
+    std::chrono::steady_clock::time_point armed;
+    ASSERT_EQ(GetParam().action(folder,
+                                [&] {
+                                  before = snapshotOf(reference.path());
+                                  counting.arm();
+                                  armed = std::chrono::steady_clock::now();
+                                }),
+              "");
+    duration = std::chrono::steady_clock::now() - armed;
+    after = snapshotOf(reference.path());
+    events = counting.events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_TRUE(tempFilesIn(reference.path()).empty());
+    // One batch: every temporary file first, then the renames, in the same order.
+    const std::size_t files = events.size() / 2;
+    ASSERT_EQ(events.size(), 2 * files);
+    for (std::size_t i = 0; i < files; ++i) {
+      EXPECT_FALSE(events[i].rename) << i;
+      EXPECT_TRUE(events[files + i].rename) << i;
+      EXPECT_EQ(events[i].file, events[files + i].file) << i;
+      EXPECT_NE(before[events[i].file], after.at(events[i].file))
+          << events[i].file << " should change, or its kills show nothing";
+      renameOrder.push_back(events[i].file);
+    }
+  }
+
+  // The folder with the first `renamed` files of the batch new and every other file old.
+  Snapshot renamedUpTo(std::size_t renamed) const {
+    Snapshot s = before;
+    for (std::size_t i = 0; i < renamed; ++i) s[renameOrder[i]] = after.at(renameOrder[i]);
+    return s;
+  }
+
+  const Snapshot fixture = seasonInProgress();
+  Snapshot before, after;
+  std::vector<Event> events;
+  std::vector<std::string> renameOrder;
+  std::chrono::steady_clock::duration duration{};
+};
+
+// Runs the action in a child process; `armed` runs in the child just before the action.
+template <class Armed>
+pid_t runInChild(const Action& action, const fs::path& dir, int killAt, Armed armed) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  int code = 0;
+  try {
+    DataFolder folder(dir);
+    Tripwire wire(folder, killAt);
+    code = action(
+               folder,
+               [&] {
+                 armed();
+                 wire.arm();
+               }).empty()
+               ? 0
+               : 3;
+  } catch (...) {
+    code = 4;
+  }
+  ::_exit(code);
+}
+
+TEST_P(KilledWrite, AfterEachStepLeavesTheRenamedFilesNewTheRestOldAndTheGameStartsAgain) {
+  // After the first temporary file, after the last (all on disk, none renamed), after each rename.
+  const std::size_t files = renameOrder.size();
+  std::vector<std::size_t> steps = {0, files - 1};
+  for (std::size_t k = files; k < events.size(); ++k) steps.push_back(k);
+  for (std::size_t k : steps) {
+    SCOPED_TRACE("killed after " + std::string(events[k].rename ? "renaming " : "writing the temporary of ") +
+                 events[k].file + " (step " + std::to_string(k) + ")");
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    const pid_t child = runInChild(GetParam().action, dir.path(), static_cast<int>(k), [] {});
+    ASSERT_GE(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    EXPECT_EQ(snapshotOf(dir.path()), renamedUpTo(k < files ? 0 : k - files + 1));
+    EXPECT_EQ(startFromDisk(dir.path()), "");
+  }
+}
+
+// Killed from outside at moments spread over the action's time, wherever the child is then
+// (inside a write, between two renames, or already done).
+TEST_P(KilledWrite, AtAnyMomentLeavesARenamedPrefixAndTheGameStartsAgain) {
+  std::mt19937 gen(static_cast<unsigned>(events.size()));
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(duration).count() * 3 / 2 + 1;
+  std::uniform_int_distribution<long> delay(0, span);
+  for (int run = 0; run < 6; ++run) {
+    const long waitUs = delay(gen);
+    SCOPED_TRACE("killed " + std::to_string(waitUs) + " us after the action began");
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = runInChild(GetParam().action, dir.path(), -1, [&] {
+      const char go = 1;
+      (void)!::write(ready[1], &go, 1);
+    });
+    ASSERT_GE(child, 0);
+    ::close(ready[1]);
+    char go = 0;
+    const bool reachedAction = ::read(ready[0], &go, 1) == 1;
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(reachedAction);
+    ASSERT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "child status " << status;
+
+    const Snapshot now = snapshotOf(dir.path());
+    bool prefix = false;
+    for (std::size_t renamed = 0; renamed <= renameOrder.size() && !prefix; ++renamed)
+      prefix = now == renamedUpTo(renamed);
+    EXPECT_TRUE(prefix) << "the folder is no prefix of the batch's renames";
+    EXPECT_EQ(startFromDisk(dir.path()), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, KilledWrite,
+    ::testing::Values(KillCase{"match_save", matchSave}, KillCase{"result_ok", resultOk},
+                      KillCase{"season_close", seasonClose}, KillCase{"reset", reset},
+                      KillCase{"draft_save", draftSave}, KillCase{"formation_ok", formationOk},
+                      KillCase{"practice_formation_ok", practiceFormationOk}, KillCase{"restore_copy", restoreCopy},
+                      KillCase{"player_pitcher_change", pitcherChange<FormationMode::playerPitcherChange>},
+                      KillCase{"cp_pitcher_change", pitcherChange<FormationMode::cpPitcherChange>}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace dorimba::faults
