@@ -15,7 +15,11 @@ namespace {
 // one costs far more than converting a field, and every record of every file converts its texts.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    std::string ascii(kAsciiEnd, '\0');
+    for (int c = 0; c < kAsciiEnd; ++c) ascii[c] = static_cast<char>(c);
+    asciiUnchanged_ = convertWithIconv(ascii) == ascii;
+  }
   ~Converter() {
     if (opened()) iconv_close(cd_);
   }
@@ -26,6 +30,22 @@ class Converter {
 
   // Converts the whole input or gives nullopt; never stops half way with a partial result.
   std::optional<std::string> convert(std::string_view in) {
+    // Most fields are figures and plain words: where iconv leaves every ASCII byte as it is
+    // (checked once, when the descriptor is opened), such a text needs no call at all.
+    if (asciiUnchanged_ && isAscii(in)) return std::string(in);
+    return convertWithIconv(in);
+  }
+
+ private:
+  static constexpr int kAsciiEnd = 0x80;
+
+  static bool isAscii(std::string_view in) {
+    for (char c : in)
+      if (static_cast<unsigned char>(c) >= kAsciiEnd) return false;
+    return true;
+  }
+
+  std::optional<std::string> convertWithIconv(std::string_view in) {
     if (!opened()) return std::nullopt;
     // A conversion that failed part way may have left the descriptor in a shift state.
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -55,8 +75,8 @@ class Converter {
     return out;
   }
 
- private:
   iconv_t cd_;
+  bool asciiUnchanged_ = false;
 };
 
 std::optional<std::string> utf8ToCp932(std::string_view in) {

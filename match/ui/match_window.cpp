@@ -823,13 +823,11 @@ void MatchWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MatchWindow::closeEvent(QCloseEvent* event) {
-  // The window's close box ends the program as " 終  了" does; the hand-off unloads the window
-  // by itself.
-  if (unloading_) {
-    event->accept();
-    return;
-  }
-  event->ignore();
+  // The window's close box ends the program as " 終  了" does. The close is always accepted:
+  // the application's own quit closes every window first and gives up when one refuses.
+  event->accept();
+  if (unloading_ || closing_) return;
+  closing_ = true;
   c_.exits.quit();
 }
 

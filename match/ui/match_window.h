@@ -176,6 +176,7 @@ class MatchWindow final : public QWidget {
   MatchWindowCollaborators c_;
   MatchMachine machine_;
   bool unloading_ = false;
+  bool closing_ = false;  // the close box has asked for the end
 
   // Menu bar.
   HotLabel* strip_ = nullptr;

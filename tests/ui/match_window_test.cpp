@@ -452,6 +452,21 @@ class MatchWindowTest : public QObject {
     checkTimersFollowTheState();
   }
 
+  void anExhaustedCpPitcherIsChangedThroughTheFormationSide() {
+    dir->writeNewMatchFiles(GameMode::official);
+    dir->putText("ten.dzm", "\"0\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\","
+                            "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
+    dir->putText("sonohoka.dzm", "\"1\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"１番\",\"ピッチャー\",\"まさお\","
+                                 "\"ジョージ\",\"１回の表\",\"0\",\"999\",\"0\",\"0\"\r\n");
+    dir->putText("rui.dzm", "\"0\",\"0\",\"0\",\"\",\"\",\"\"\r\n");
+    openWindow(GameMode::official, LeagueState::savedMatch);
+    QCOMPARE(changes.calls, QStringList{"cp"});
+    QCOMPARE(window->panelCaption(false)->text(), rn(10));
+    QCOMPARE(window->conditionLabel(false)->text(), tq(text::conditionFresh));
+    QCOMPARE(static_cast<QLabel*>(window->control(Control::cpPortrait))->pixmap().cacheKey(), portrait(10).cacheKey());
+    QVERIFY(window->control(Control::battingPanel)->isVisible());
+  }
+
   // ---- The hover menu bar ----
 
   void theMenusOpenOnHoverAndCloseOnTheBareParts() {
@@ -561,6 +576,14 @@ class MatchWindowTest : public QObject {
     random.push(2, 0);
     click(window->battingButton(0));  // in the middle of a pitch
     click(window->control(Control::endItem));
+    QCOMPARE(exits.quits, 1);
+  }
+
+  // The application's quit closes every window first and gives up if one refuses: the match
+  // window always lets itself be closed, and its close box ends the program.
+  void theCloseBoxEndsTheProgram() {
+    openAtFirstRest(GameMode::practice);
+    QVERIFY(window->close());
     QCOMPARE(exits.quits, 1);
   }
 
