@@ -218,11 +218,21 @@ class GameRoadTest : public QObject {
     if (!window) return false;
     bool changedPitcher = false;
     int pitch = match, rest = 0;
+    if (!window->machine().restored()) {
+      auto* inning = static_cast<QLabel*>(window->control(MatchWindow::Control::inningCaption));
+      if (inning->text() != qs(text::inningCaption(1))) return false;
+    }
+    bool bannerSeen = false;
     for (int step = 0; step < 100'000; ++step) {
       if (!window) return false;
       const MatchMachine& m = window->machine();
       const MatchState& s = m.state();
-      if (m.phase() == MatchPhase::handedOff) return true;
+      if (m.phase() == MatchPhase::handedOff) return bannerSeen;
+      if (auto* banner = static_cast<QLabel*>(window->control(MatchWindow::Control::endBanner)); banner->isVisible()) {
+        // "試 合 終 了" or, on a walk-off, "サ ヨ ナ ラ".
+        if (banner->text() != qs(text::gameOverBanner) && banner->text() != qs(text::walkOffBanner)) return false;
+        bannerSeen = true;
+      }
       if (s.battingPanelVisible || s.fieldingPanelVisible) {
         if (++rest == saveAtRest) {
           hover(window->control(MatchWindow::Control::fileHeader));
@@ -284,6 +294,8 @@ class GameRoadTest : public QObject {
     if (match < 7) messages_.answer(false);
     messages_.clear();
     testing::saveScreenshot(result, "road_result");
+    const QString headline = result->headline()->text();
+    if (!headline.endsWith(qs(text::victory)) && headline != qs(text::draw)) return nullptr;
     click(result->resultOk());
     if (messages_.shown().empty() || messages_.shown()[0].text != text::savingLeague) return nullptr;
     return result;
