@@ -112,6 +112,9 @@ class MatchMachine {
   // ---- What the window shows ----
 
   const MatchState& state() const { return state_; }
+  // The state as a pitcher change on the formation window writes into it (the panel, portrait
+  // and condition of the changing side), while the machine waits for the change to return.
+  MatchState& stateForPitcherChange() { return state_; }
   const Session& session() const { return c_.session; }
   MatchPhase phase() const { return phase_; }
   bool restored() const { return restored_; }

@@ -240,9 +240,7 @@ class MatchWindow::Changer final : public PitcherChanger {
   void changeCpPitcher() override { opener_.openCpChange(match(), &window_); }
 
  private:
-  // The formation window writes the change into the match itself, as the machine's own
-  // applyPlayerPitcher and applyCpPitcher would; the machine shows its state only as const.
-  MatchState& match() { return const_cast<MatchState&>(window_.machine_.state()); }
+  MatchState& match() { return window_.machine_.stateForPitcherChange(); }
   PitcherChangeOpener& opener_;
   MatchWindow& window_;
 };

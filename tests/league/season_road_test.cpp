@@ -97,8 +97,7 @@ class FormationChanges final : public PitcherChanger {
   }
 
  private:
-  // The formation side writes the change into the match itself, as the match window lets it.
-  MatchState& match() { return const_cast<MatchState&>(machine->state()); }
+  MatchState& match() { return machine->stateForPitcherChange(); }
 
   Session& session_;
   const DataFolder& folder_;
