@@ -486,7 +486,6 @@ class MonkeyTest : public QObject {
     Watchdog watchdog(std::chrono::seconds(50));
     watchdog.where = &m.where;
     m.run();
-    watchdog.where = &m.where;
     std::string reached;
     for (const std::string& kind : m.seen) reached += " " + kind;
     qInfo("%s: %d opens, %d ends, half-inning %d, windows:%s", scenario.name, m.opens, m.road.ends,
