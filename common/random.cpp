@@ -9,12 +9,14 @@ namespace dorimba {
 SystemRandom::SystemRandom() : engine_(std::random_device{}()) {}
 SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 
-double SystemRandom::uniform() { return std::generate_canonical<double, 53>(engine_); }
+// The top 53 bits of one output, scaled to [0, 1): every double on that grid equally likely,
+// and never 1.0, at a fraction of generate_canonical's cost.
+double SystemRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
 int SystemRandom::draw(int n) {
   if (n <= 0) return 0;
   const int value = static_cast<int>(uniform() * n);
-  return value < n ? value : n - 1;  // generate_canonical may round up to 1.0
+  return value < n ? value : n - 1;  // kept as a guard; uniform() stays below 1.0
 }
 
 int SystemRandom::splitDraw() { return static_cast<int>(std::lround(std::min(uniform(), 1.0) * 17.0)); }
