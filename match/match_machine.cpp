@@ -110,7 +110,7 @@ bool MatchMachine::open() {
   }
   state_.playerCondition = text::rbiCaptionInitial;
   state_.cpCondition = text::rbiCaptionInitial;
-  state_.playerFigures = state_.cpFigures = Figures{".000", "0", "0"};
+  state_.playerFigures = state_.cpFigures = Figures{std::string(text::averageNone), "0", "0"};
   state_.playerFiguresVisible = true;
   state_.cpFiguresVisible = false;
   state_.endBanner = text::gameOverBanner;
