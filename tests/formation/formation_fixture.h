@@ -14,6 +14,7 @@
 #include "common/data_folder.h"
 #include "common/roster.h"
 #include "formation/formation.h"
+#include "tests/support/match_folder.h"
 #include "tests/support/play_doubles.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,13 +41,9 @@ class FormationFixture : public ::testing::Test {
   // The league as the draft leaves it: the roster's first nine for the player, the last nine
   // for the CP; the player's totals 10+i hits, 20+i at-bats, 30+i RBI, 40+i home runs by slot.
   void writeLeagueFiles() {
-    LineupRecord lineup;
+    LineupRecord lineup = MatchFolder::defaultLineup();
     lineup.playerTeam = "ドリームズ";
     lineup.cpTeam = "ＣＰタイガース";
-    for (int i = 0; i < kSlotsPerSide; ++i) {
-      lineup.player[i] = std::string(characterRoster[i]);
-      lineup.cp[i] = std::string(characterRoster[cpSlot(i)]);
-    }
     put(file::lineup, lineup);
     const std::array<std::string_view, 4> totalsFiles = {file::playerHits, file::playerAtBats, file::playerRbi,
                                                          file::playerHomeRuns};

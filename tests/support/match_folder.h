@@ -37,6 +37,7 @@ class MatchFolder {
   void writeNewMatchFiles(GameMode mode, int cpSlot = 9, int playerSlot = 0);
   // The line-up writeNewMatchFiles writes; a test may change it first.
   LineupRecord lineup = defaultLineup();
+  // The roster in order: its first nine for the player, its last nine for the CP.
   static LineupRecord defaultLineup();
 
  private:

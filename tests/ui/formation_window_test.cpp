@@ -18,6 +18,7 @@
 #include "common/texts.h"
 #include "common/ui/app.h"
 #include "formation/ui/formation_window.h"
+#include "tests/support/match_folder.h"
 #include "tests/support/play_doubles.h"
 #include "tests/support/temp_dir.h"
 
@@ -78,13 +79,9 @@ class FormationWindowTest : public QObject {
   MatchState match;
 
   void writeLeague() {
-    LineupRecord lineup;
+    LineupRecord lineup = dorimba::testing::MatchFolder::defaultLineup();
     lineup.playerTeam = "ドリームズ";
     lineup.cpTeam = "ＣＰタイガース";
-    for (int i = 0; i < kSlotsPerSide; ++i) {
-      lineup.player[i] = std::string(characterRoster[i]);
-      lineup.cp[i] = std::string(characterRoster[cpSlot(i)]);
-    }
     QCOMPARE(folder->write(file::lineup, lineup), std::string());
     for (auto name : {file::playerHits, file::playerAtBats, file::playerRbi, file::playerHomeRuns})
       QCOMPARE(folder->write(name, PlayerTotalsRecord{{"1", "2", "3", "4", "5", "6", "7", "8", "9"}}), std::string());
