@@ -204,5 +204,13 @@ TEST(ParseCount, TakesOnlyPlainDecimalWholeNumbers) {
   EXPECT_FALSE(parseCount("9999999999"));
 }
 
+TEST(ParseCount, ReadsPlainDigitsAsTheGeneralParseDoes) {
+  EXPECT_EQ(parseCount("007"), 7);
+  EXPECT_EQ(parseCount("999999999"), 999999999);
+  EXPECT_EQ(parseCount("-0"), 0);  // as it always read
+  EXPECT_FALSE(parseCount("+1"));
+  EXPECT_FALSE(parseCount("1 "));
+}
+
 }  // namespace
 }  // namespace dorimba
