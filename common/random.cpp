@@ -47,10 +47,12 @@ SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 // and never 1.0, at a fraction of generate_canonical's cost.
 double SystemRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
+// The integer part of u * n for u = x / 2^64, worked out exactly in integers: one multiply in
+// place of two conversions and two floating multiplies, which a draw waits for.
 int SystemRandom::draw(int n) {
   if (n <= 0) return 0;
-  const int value = static_cast<int>(uniform() * n);
-  return value < n ? value : n - 1;  // kept as a guard; uniform() stays below 1.0
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(engine_()) * static_cast<unsigned>(n);
+  return static_cast<int>(scaled >> 64);
 }
 
 int SystemRandom::splitDraw() { return static_cast<int>(std::lround(std::min(uniform(), 1.0) * 17.0)); }
