@@ -1,10 +1,11 @@
 #include "common/data_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include "common/texts.h"
@@ -22,36 +23,65 @@ void removeQuietly(const std::filesystem::path& p) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)), dirPrefix_((dir_ / "").native()) {}
 
 std::filesystem::path DataFolder::tempPathOf(std::string_view fileName, std::size_t index) const {
   return dir_ / (std::string(fileName) + "." + std::to_string(index) + ".tmp");
 }
 
+std::string DataFolder::pathTextOf(std::string_view fileName) const {
+  // A name with a root replaces the folder, as a path's / does.
+  if (fileName.empty() || fileName.front() == '/') return pathOf(fileName).native();
+  std::string path;
+  path.reserve(dirPrefix_.size() + fileName.size());
+  path += dirPrefix_;
+  path += fileName;
+  return path;
+}
+
+// A match's start-up reads up to a dozen files, so each read makes as few system calls as it
+// can: one open, then fstat and read on the descriptor. Only when the open fails is the name
+// looked at again, to tell a missing file from one that is there but cannot be read.
 Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
-  const std::filesystem::path path = pathOf(fileName);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    const bool missing = !std::filesystem::exists(path, ec);
+  const std::string path = pathTextOf(fileName);
+  // O_NONBLOCK: a pipe under a data file's name must not hang the open; like any file that
+  // is not a regular one it is turned away as unreadable below. It changes nothing for a
+  // regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    std::error_code ec;
+    const bool missing = !std::filesystem::is_regular_file(path, ec) && !std::filesystem::exists(path, ec);
     return Loaded<Fields>::failure(fileMessage(fileName, missing ? text::fileMissing : text::fileUnreadable));
   }
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return Loaded<Fields>::failure(fileMessage(fileName, text::fileUnreadable));
-  std::string bytes;
-  char buffer[4096];
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Loaded<Fields>::failure(fileMessage(fileName, text::fileUnreadable));
+  }
+  // Room for one byte more than the file holds (or than the limit), so that the read which
+  // comes back short tells the end without one more call.
+  const std::uintmax_t statSize = st.st_size > 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
+  std::string bytes(static_cast<std::size_t>(std::min(statSize, kMaxFileBytes) + 1), '\0');
+  std::size_t got = 0;
   bool failed = false;
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, in);
-    bytes.append(buffer, got);
-    if (bytes.size() > kMaxFileBytes) break;
-    if (got < sizeof buffer) {
-      failed = std::ferror(in) != 0;
+  while (got <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failed = true;
       break;
     }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+    if (got < statSize) continue;  // short of the size the fstat gave: not the end yet
+    if (got < bytes.size()) break;  // a regular file's read comes back short only at its end
+    // The file grew since the fstat: read on, up to one byte past the limit.
+    bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() * 2, kMaxFileBytes + 1)));
   }
-  std::fclose(in);
+  ::close(fd);
   if (failed) return Loaded<Fields>::failure(fileMessage(fileName, text::fileUnreadable));
-  if (bytes.size() > kMaxFileBytes) return Loaded<Fields>::failure(fileMessage(fileName, text::fileTooLarge));
+  if (got > kMaxFileBytes) return Loaded<Fields>::failure(fileMessage(fileName, text::fileTooLarge));
+  bytes.resize(got);
   return decodeRecord(bytes, fileName);
 }
 

@@ -1,6 +1,7 @@
 #include "common/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -49,6 +50,85 @@ TEST(DataFolderWrite, AFolderThatCannotBeWrittenNamesTheFile) {
   TempDir dir;
   const std::string error = DataFolder(dir.path() / "gone").write(file::winLossDraw, zeroWinLossDraw());
   EXPECT_EQ(error, fileMessage(file::winLossDraw, text::fileWriteFailed));
+}
+
+// ---- reading ----
+
+// What stands under the file's name when it is read.
+enum class Lay { nothing, folder, pipe, danglingLink, linkToRecord, recordAtTheLimit, overTheLimit, folderMissing };
+
+struct ReadRow {
+  const char* name;
+  Lay lay;
+  std::string_view notice;  // empty: the record reads back
+};
+void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.name; }
+
+class DataFolderRead : public testing::TestWithParam<ReadRow> {};
+
+constexpr std::size_t kLimit = 64 * 1024;  // the largest file the game reads
+
+TEST_P(DataFolderRead, TellsEveryKindOfFileApart) {
+  const ReadRow& r = GetParam();
+  TempDir dir;
+  const std::filesystem::path target = dir.path() / std::string(file::leagueState);
+  std::filesystem::path folderPath = dir.path();
+  switch (r.lay) {
+    case Lay::nothing:
+      break;
+    case Lay::folder:
+      std::filesystem::create_directory(target);
+      break;
+    case Lay::pipe:  // must not wait for a writer
+      ASSERT_EQ(mkfifo(target.c_str(), 0644), 0);
+      break;
+    case Lay::danglingLink:
+      std::filesystem::create_symlink(dir.path() / "elsewhere", target);
+      break;
+    case Lay::linkToRecord:
+      dir.put("elsewhere", "1\r\n");
+      std::filesystem::create_symlink(dir.path() / "elsewhere", target);
+      break;
+    case Lay::recordAtTheLimit:
+    case Lay::overTheLimit: {
+      // Blank lines after the record are allowed, so only the size can turn it away.
+      std::string bytes = "1\r\n";
+      bytes.resize(kLimit + (r.lay == Lay::overTheLimit ? 1 : 0), '\n');
+      dir.put(file::leagueState, bytes);
+      break;
+    }
+    case Lay::folderMissing:
+      folderPath /= "gone";
+      break;
+  }
+  Loaded<LeagueStateRecord> got = DataFolder(folderPath).read<LeagueStateRecord>(file::leagueState);
+  if (r.notice.empty()) {
+    ASSERT_TRUE(got.ok()) << got.error();
+    EXPECT_EQ(got->state, 1);
+  } else {
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error(), fileMessage(file::leagueState, r.notice));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFolderRead,
+    testing::Values(ReadRow{"missing", Lay::nothing, text::fileMissing},
+                    ReadRow{"a_folder", Lay::folder, text::fileUnreadable},
+                    ReadRow{"a_pipe", Lay::pipe, text::fileUnreadable},
+                    ReadRow{"a_link_to_nothing", Lay::danglingLink, text::fileMissing},
+                    ReadRow{"a_link_to_a_record", Lay::linkToRecord, ""},
+                    ReadRow{"at_the_size_limit", Lay::recordAtTheLimit, ""},
+                    ReadRow{"one_byte_over_the_limit", Lay::overTheLimit, text::fileTooLarge},
+                    ReadRow{"in_a_missing_folder", Lay::folderMissing, text::fileMissing}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DataFolderReadPath, AFolderGivenWithItsSeparatorReadsTheSameFiles) {
+  TempDir dir;
+  dir.put(file::leagueState, "2\r\n");
+  Loaded<LeagueStateRecord> got = DataFolder(dir.path().string() + "/").read<LeagueStateRecord>(file::leagueState);
+  ASSERT_TRUE(got.ok()) << got.error();
+  EXPECT_EQ(got->state, 2);
 }
 
 // The three files of a result OK, staged in order; `failAt` fails the n-th temporary file.

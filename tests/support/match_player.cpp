@@ -17,6 +17,10 @@ MatchPlayer::MatchPlayer(FaceSource& faces, Options options) : faces_(faces), op
 
 void MatchPlayer::step() {
   ++ticks_;
+  watch();
+}
+
+void MatchPlayer::watch() {
   if (onStep) onStep();
   if (!changer_.cpChangeWaiting()) {
     cpChangeSeen_.reset();
@@ -42,7 +46,8 @@ bool MatchPlayer::openMachine(GameMode mode, LeagueState state) {
   cpChangeSeen_.reset();
   if (!machine_->open()) return false;
   driver_ = std::make_unique<TimerDriver>(*machine_, clock_);
-  driver_->afterTick = [this] { step(); };
+  // Without a watcher and with the CP change done at once, there is nothing to do between ticks.
+  if (onStep || options_.cpChangeTakesTwoSeconds) driver_->afterTick = [this] { watch(); };
   driver_->sync();
   step();
   return true;
@@ -55,7 +60,9 @@ bool MatchPlayer::play(GameMode mode, unsigned seed, std::mt19937& choices) {
   cpRequests_ = cpRequestsAtSave_ = changerBase_ = 0;
   if (!openMachine(mode, LeagueState::betweenMatches)) return false;
   for (int action = 0; action < kMaxActions; ++action) {
-    if (driver_->runUntilIdle(100'000) < 0) return false;
+    const int ticks = driver_->runUntilIdle(100'000);
+    if (ticks < 0) return false;
+    ticks_ += ticks;
     cpRequests_ = changerBase_ + changer_.cpChanges;
     if (machine_->phase() == MatchPhase::handedOff) return true;
     if (!act(choices)) return false;

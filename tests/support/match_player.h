@@ -49,7 +49,7 @@ class MatchPlayer {
   bool play(GameMode mode, unsigned seed, std::mt19937& choices);
 
   const MatchMachine& machine() const { return *machine_; }
-  // Called after every tick and every command.
+  // Called after every tick and every command; set it before play().
   std::function<void()> onStep;
   int saves() const { return saves_; }
   int restores() const { return restores_; }
@@ -60,7 +60,10 @@ class MatchPlayer {
  private:
   bool openMachine(GameMode mode, LeagueState state);
   bool act(std::mt19937& choices);
+  // After a command (or the open): counts it as a step and watches.
   void step();
+  // After every step: onStep, and the end of the CP change's two seconds.
+  void watch();
 
   FaceSource& faces_;
   Options options_;

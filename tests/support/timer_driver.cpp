@@ -1,15 +1,22 @@
 #include "tests/support/timer_driver.h"
 
+#include <bit>
+
 namespace dorimba::testing {
 
 TimerDriver::TimerDriver(MatchMachine& machine, FakeClock& clock, int gaugeIntervalMs, int periodSlackMs)
-    : machine_(machine), clock_(clock), gaugeIntervalMs_(gaugeIntervalMs), slackMs_(periodSlackMs) {
-  const MatchTimers& timers = machine_.state().timers;
-  flags_ = {&timers.intro, &timers.roll, &timers.pause, &timers.sideChange, &timers.gameOver};
+    : machine_(machine),
+      clock_(clock),
+      flags_(machine.state().timers),
+      gaugeIntervalMs_(gaugeIntervalMs),
+      slackMs_(periodSlackMs) {
   for (int i = 0; i < kTimers; ++i) intervals_[i] = interval(static_cast<Timer>(i));
 }
 
-bool TimerDriver::enabled(Timer t) const { return *flags_[t]; }
+unsigned TimerDriver::enabledTimers() const {
+  return (flags_.intro ? bit(intro) : 0) | (flags_.roll ? bit(roll) : 0) | (flags_.pause ? bit(pause) : 0) |
+         (flags_.sideChange ? bit(sideChange) : 0) | (flags_.gameOver ? bit(gameOver) : 0);
+}
 
 int TimerDriver::interval(Timer t) const {
   switch (t) {
@@ -52,30 +59,47 @@ void TimerDriver::tick(Timer t) {
 }
 
 void TimerDriver::sync() {
+  const unsigned on = enabledTimers();
+  if (on != scheduled_) reschedule(on);
+}
+
+void TimerDriver::reschedule(unsigned on) {
   const std::int64_t now = clock_.nowMs();
-  for (int i = 0; i < kTimers; ++i) {
-    const bool on = *flags_[i];
-    if (on && !scheduled_[i]) due_[i] = now + intervals_[i];
-    scheduled_[i] = on;
+  for (unsigned started = on & ~scheduled_; started != 0; started &= started - 1) {
+    const int t = std::countr_zero(started);
+    due_[t] = now + intervals_[t];
+  }
+  scheduled_ = on;
+  findNext();
+}
+
+void TimerDriver::findNext() {
+  // On equal due times the first timer of the list ticks first.
+  next_ = -1;
+  for (unsigned left = scheduled_; left != 0; left &= left - 1) {
+    const int t = std::countr_zero(left);
+    if (next_ < 0 || due_[t] < due_[next_]) next_ = t;
   }
 }
 
 bool TimerDriver::step() {
-  int next = -1;
-  for (int i = 0; i < kTimers; ++i)
-    if (scheduled_[i] && (next < 0 || due_[i] < due_[next])) next = i;
-  if (next < 0) return false;
-  const Timer t = static_cast<Timer>(next);
-  clock_.set(due_[next]);
-  // A timer that stops itself in its tick and is started again in the same tick restarts its
-  // interval, as a real timer does.
-  scheduled_[next] = false;
+  if (next_ < 0) return false;
+  const Timer t = static_cast<Timer>(next_);
+  clock_.set(due_[t]);
   tick(t);
-  if (enabled(t)) {
-    scheduled_[next] = true;
-    due_[next] = clock_.nowMs() + intervals_[next];
+  const unsigned on = enabledTimers();
+  if (on == scheduled_) {
+    // The usual tick: no flag changed (a frame of the roll, a second of a wait), so the timer
+    // runs on, next due one interval from now. So is one that stopped and started itself
+    // again in its tick, as a real timer restarts its interval.
+    due_[t] = clock_.nowMs() + intervals_[t];
+    if (on != bit(t)) findNext();
+  } else {
+    // Out of the schedule for a moment, the timer counts as switched on again when its flag
+    // is on after its tick, and so runs its interval from now as well.
+    scheduled_ &= ~bit(t);
+    reschedule(on);
   }
-  sync();
   if (afterTick) afterTick();
   return true;
 }

@@ -33,17 +33,25 @@ class TimerDriver {
 
  private:
   enum Timer { intro, roll, pause, sideChange, gameOver, kTimers };
-  bool enabled(Timer t) const;
+  static constexpr unsigned bit(int t) { return 1u << t; }
+  // The flags of the timers driven here, one bit each (the gauge is gaugePasses').
+  unsigned enabledTimers() const;
+  // Starts the interval of each timer in `on` that was not scheduled, then finds the next due.
+  void reschedule(unsigned on);
+  void findNext();
   void tick(Timer t);
   int interval(Timer t) const;
 
   MatchMachine& machine_;
   FakeClock& clock_;
+  const MatchTimers& flags_;  // the timers' enabled flags in the machine's state
   int gaugeIntervalMs_;
   int slackMs_;
-  std::array<bool, kTimers> scheduled_{};
+  // The timers as of the last sync (a bit each) and the one of them due first (-1: none); sync
+  // works them out again only when a flag changed, which most commands leave alone.
+  unsigned scheduled_ = 0;
+  int next_ = -1;
   std::array<std::int64_t, kTimers> due_{};
-  std::array<const bool*, kTimers> flags_{};  // the timers' enabled flags in the machine's state
   std::array<int, kTimers> intervals_{};
 };
 
