@@ -73,7 +73,7 @@ Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
-    if (got < statSize) continue;  // short of the size the fstat gave: not the end yet
+    if (got < statSize) continue;   // short of the size the fstat gave: not the end yet
     if (got < bytes.size()) break;  // a regular file's read comes back short only at its end
     // The file grew since the fstat: read on, up to one byte past the limit.
     bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() * 2, kMaxFileBytes + 1)));

@@ -22,7 +22,7 @@ class DataFolder {
   Loaded<R> read(std::string_view fileName) const {
     Loaded<Fields> fields = readFields(fileName);
     if (!fields) return Loaded<R>::failure(fields.error());
-    return fromFields<R>(*fields, fileName);
+    return fromFields<R>(std::move(fields.value()), fileName);
   }
   // Writes one file at once. Returns an empty text on success, else the message naming the file.
   template <class R>

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <limits>
+#include <map>
 
 #include "common/texts.h"
 
@@ -18,7 +19,8 @@ class Converter {
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     std::string ascii(kAsciiEnd, '\0');
     for (int c = 0; c < kAsciiEnd; ++c) ascii[c] = static_cast<char>(c);
-    asciiUnchanged_ = convertWithIconv(ascii) == ascii;
+    std::string back;
+    asciiUnchanged_ = convertWithIconv(ascii, back) && back == ascii;
   }
   ~Converter() {
     if (opened()) iconv_close(cd_);
@@ -28,16 +30,37 @@ class Converter {
 
   bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts the whole input or gives nullopt; never stops half way with a partial result.
-  std::optional<std::string> convert(std::string_view in) {
+  // Converts the whole input into out, or gives false; never stops half way with a partial
+  // result (out is then of no use). Writing into the caller's text spares a move per field.
+  bool convert(std::string_view in, std::string& out) {
     // Most fields are figures and plain words: where iconv leaves every ASCII byte as it is
     // (checked once, when the descriptor is opened), such a text needs no call at all.
-    if (asciiUnchanged_ && isAscii(in)) return std::string(in);
-    return convertWithIconv(in);
+    if (asciiUnchanged_ && isAscii(in)) {
+      out.assign(in);
+      return true;
+    }
+    // The other texts are the names of the teams and children, the same few dozen read in
+    // every match: each is converted by iconv once and then taken from the memo.
+    if (const auto known = memo_.find(in); known != memo_.end()) {
+      out = known->second;
+      return true;
+    }
+    if (!convertWithIconv(in, out)) return false;
+    // Bounded, so that no run of odd texts can make it grow without end.
+    if (memo_.size() >= kMemoEntries) memo_.clear();
+    memo_.emplace(in, out);
+    return true;
+  }
+
+  std::optional<std::string> convert(std::string_view in) {
+    std::string out;
+    if (!convert(in, out)) return std::nullopt;
+    return out;
   }
 
  private:
   static constexpr int kAsciiEnd = 0x80;
+  static constexpr std::size_t kMemoEntries = 256;
 
   static bool isAscii(std::string_view in) {
     for (char c : in)
@@ -45,17 +68,15 @@ class Converter {
     return true;
   }
 
-  std::optional<std::string> convertWithIconv(std::string_view in) {
-    if (!opened()) return std::nullopt;
+  bool convertWithIconv(std::string_view in, std::string& out) {
+    if (!opened()) return false;
     // A conversion that failed part way may have left the descriptor in a shift state.
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::string out;
     out.resize(in.size() * 4 + 16);
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
     char* outPtr = out.data();
     std::size_t outLeft = out.size();
-    bool ok = true;
     while (inLeft > 0) {
       if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
         if (errno == E2BIG) {
@@ -65,29 +86,31 @@ class Converter {
           outLeft = out.size() - used;
           continue;
         }
-        ok = false;  // EILSEQ: not a character of the code page; EINVAL: cut off in a character
-        break;
+        return false;  // EILSEQ: not a character of the code page; EINVAL: cut off in a character
       }
     }
-    if (ok && iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) ok = false;
-    if (!ok) return std::nullopt;
+    if (iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return false;
     out.resize(out.size() - outLeft);
-    return out;
+    return true;
   }
 
   iconv_t cd_;
   bool asciiUnchanged_ = false;
+  std::map<std::string, std::string, std::less<>> memo_;  // what iconv gave for each input
 };
 
-std::optional<std::string> utf8ToCp932(std::string_view in) {
+Converter& toCp932Converter() {
   thread_local Converter converter("CP932", "UTF-8");
-  return converter.convert(in);
+  return converter;
 }
 
-std::optional<std::string> cp932ToUtf8(std::string_view in) {
+Converter& fromCp932Converter() {
   thread_local Converter converter("UTF-8", "CP932");
-  return converter.convert(in);
+  return converter;
 }
+
+std::optional<std::string> utf8ToCp932(std::string_view in) { return toCp932Converter().convert(in); }
+std::optional<std::string> cp932ToUtf8(std::string_view in) { return fromCp932Converter().convert(in); }
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -143,6 +166,8 @@ std::optional<std::string> encodeRecord(const Fields& fields) {
 // double quote, a comma or a line end, so the separators can be found before converting.
 Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
   Fields fields;
+  // The longest record of the game has twenty fields: one allocation holds any of them.
+  fields.reserve(20);
   std::size_t pos = 0;
   const std::size_t size = bytes.size();
   auto skipBlanks = [&] {
@@ -161,9 +186,9 @@ Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
       while (end < size && bytes[end] != '"' && !isLineEnd(bytes[end])) ++end;
       if (end >= size || bytes[end] != '"')
         return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileUnterminatedQuote));
-      std::optional<std::string> utf8 = fromCp932(bytes.substr(start, end - start));
-      if (!utf8) return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileNotCp932));
-      fields.push_back(Field::ofText(*utf8));
+      Field& field = fields.emplace_back();  // a text field, converted in place
+      if (!fromCp932Converter().convert(bytes.substr(start, end - start), field.text))
+        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileNotCp932));
       pos = end + 1;
       skipBlanks();
       if (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos]))

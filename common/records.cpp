@@ -23,7 +23,7 @@ std::string countError(const Fields& fields, std::string_view fileName, std::siz
 
 // A bare number where a text is due reads as its decimal text, as the game's figures are
 // decimal texts either way.
-std::string asText(const Field& f) { return f.kind == Field::Kind::text ? f.text : std::to_string(f.number); }
+std::string asText(Field&& f) { return f.kind == Field::Kind::text ? std::move(f.text) : std::to_string(f.number); }
 
 // A number is due: a bare number, or a quoted text that is one whole number.
 bool asNumber(const Field& f, long& out) {
@@ -74,9 +74,14 @@ void textsOf(Rec& r, Out& out) {
   }
 }
 
+// Every member of an all-text record is a text, so its size bounds their count.
+template <class R>
+constexpr std::size_t kMostTexts = sizeof(R) / sizeof(std::string);
+
 template <class R>
 Fields textsToFields(const R& record) {
   std::vector<const std::string*> texts;
+  texts.reserve(kMostTexts<R>);
   textsOf(record, texts);
   Fields fields;
   for (const std::string* t : texts) fields.push_back(Field::ofText(*t));
@@ -84,12 +89,13 @@ Fields textsToFields(const R& record) {
 }
 
 template <class R>
-Loaded<R> textsFromFields(const Fields& fields, std::string_view fileName) {
+Loaded<R> textsFromFields(Fields& fields, std::string_view fileName) {
   R record;
   std::vector<std::string*> texts;
+  texts.reserve(kMostTexts<R>);
   textsOf(record, texts);
   if (std::string e = countError(fields, fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
-  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = asText(fields[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = asText(std::move(fields[i]));
   return record;
 }
 
@@ -109,7 +115,7 @@ Fields toFields<LeagueStateRecord>(const LeagueStateRecord& record) {
   return {Field::ofNumber(record.state)};
 }
 template <>
-Loaded<LeagueStateRecord> fromFields<LeagueStateRecord>(const Fields& fields, std::string_view fileName) {
+Loaded<LeagueStateRecord> fromFields<LeagueStateRecord>(Fields fields, std::string_view fileName) {
   LeagueStateRecord r;
   if (std::string e = numbersFromFields<1>(fields, fileName, {&r.state}); !e.empty())
     return Loaded<LeagueStateRecord>::failure(e);
@@ -121,7 +127,7 @@ Fields toFields<PitcherAssignmentRecord>(const PitcherAssignmentRecord& record) 
   return {Field::ofNumber(record.cpSlot), Field::ofNumber(record.playerSlot)};
 }
 template <>
-Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(const Fields& fields, std::string_view fileName) {
+Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(Fields fields, std::string_view fileName) {
   PitcherAssignmentRecord r;
   if (std::string e = numbersFromFields<2>(fields, fileName, {&r.cpSlot, &r.playerSlot}); !e.empty())
     return Loaded<PitcherAssignmentRecord>::failure(e);
@@ -134,7 +140,7 @@ Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(const Fields
     return textsToFields(record);                                                  \
   }                                                                                \
   template <>                                                                      \
-  Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName) {       \
+  Loaded<R> fromFields<R>(Fields fields, std::string_view fileName) {              \
     return textsFromFields<R>(fields, fileName);                                   \
   }
 DORIMBA_TEXT_RECORD(LineupRecord)

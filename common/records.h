@@ -118,13 +118,14 @@ struct BaseStateRecord {
   bool operator==(const BaseStateRecord&) const = default;
 };
 
-// Field conversion for each record type (declared for every type above).
+// Field conversion for each record type (declared for every type above). fromFields takes
+// the fields and moves their texts into the record.
 template <class R> Fields toFields(const R& record);
-template <class R> Loaded<R> fromFields(const Fields& fields, std::string_view fileName);
+template <class R> Loaded<R> fromFields(Fields fields, std::string_view fileName);
 
 #define DORIMBA_RECORD_FIELDS(R)                 \
   template <> Fields toFields<R>(const R& record); \
-  template <> Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName);
+  template <> Loaded<R> fromFields<R>(Fields fields, std::string_view fileName);
 DORIMBA_RECORD_FIELDS(LeagueStateRecord)
 DORIMBA_RECORD_FIELDS(LineupRecord)
 DORIMBA_RECORD_FIELDS(PitcherAssignmentRecord)

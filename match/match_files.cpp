@@ -39,19 +39,21 @@ constexpr std::array<FigureFiles, kFigures> figureFiles = {{{file::hits, file::p
 constexpr long kFatigueLimit = 32767;  // the game keeps fatigue in 16 bits
 constexpr long kRunsLimit = 32767;
 
-Loaded<MatchStartFiles> readFigures(const DataFolder& folder, MatchStartFiles files) {
+// Fills the figures in place: the start-up's files are large enough that moving them whole
+// from call to call showed in a match's time. Empty text on success, else the message.
+std::string readFigures(const DataFolder& folder, FigureTable& figures) {
   for (int f = 0; f < kFigures; ++f) {
     Loaded<SeasonTotalsRecord> season = folder.read<SeasonTotalsRecord>(figureFiles[f].season);
-    if (!season) return Loaded<MatchStartFiles>::failure(season.error());
-    if (!allCounts(season->slots)) return badFile<MatchStartFiles>(figureFiles[f].season);
+    if (!season) return season.error();
+    if (!allCounts(season->slots)) return fileMessage(figureFiles[f].season, text::fileBadValue);
     Loaded<PlayerTotalsRecord> own = folder.read<PlayerTotalsRecord>(figureFiles[f].player);
-    if (!own) return Loaded<MatchStartFiles>::failure(own.error());
-    if (!allCounts(own->slots)) return badFile<MatchStartFiles>(figureFiles[f].player);
-    for (int s = 0; s < kSlots; ++s) files.figures[f][s] = season->slots[s];
+    if (!own) return own.error();
+    if (!allCounts(own->slots)) return fileMessage(figureFiles[f].player, text::fileBadValue);
+    for (int s = 0; s < kSlots; ++s) figures[f][s] = std::move(season.value().slots[s]);
     // The player's own file is in the current batting order and takes precedence.
-    for (int s = 0; s < kSlotsPerSide; ++s) files.figures[f][s] = own->slots[s];
+    for (int s = 0; s < kSlotsPerSide; ++s) figures[f][s] = std::move(own.value().slots[s]);
   }
-  return files;
+  return {};
 }
 
 bool validPitchers(const PitcherAssignmentRecord& p) {
@@ -62,11 +64,11 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
   SavedMatch saved;
   Loaded<LineScoreRecord> line = folder.read<LineScoreRecord>(file::lineScore);
   if (!line) return Loaded<SavedMatch>::failure(line.error());
-  saved.lineScore = line->cells;
+  saved.lineScore = std::move(line.value().cells);
 
   Loaded<SituationRecord> situation = folder.read<SituationRecord>(file::situation);
   if (!situation) return Loaded<SavedMatch>::failure(situation.error());
-  const auto& f = situation->fields;
+  auto& f = situation.value().fields;
   // A save is only ever made at a rest point, so the pitcher's roll always comes next.
   const bool ok =
       readCount(f[0], 1, 18, saved.halfInning) && readCount(f[1], 0, 0, saved.rollPhase) &&
@@ -76,11 +78,11 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
       readCount(f[13], 0, kFatigueLimit, saved.cpPitcherFatigue) &&
       readCount(f[14], 0, kRunsLimit, saved.halfInningRuns) && readCount(f[15], 0, 3, saved.cpPitcherChangeCount);
   if (!ok) return badFile<SavedMatch>(file::situation);
-  saved.playerRoleCaption = f[7];
-  saved.cpRoleCaption = f[8];
-  saved.playerPanelCaption = f[9];
-  saved.cpPanelCaption = f[10];
-  saved.inningCaption = f[11];
+  saved.playerRoleCaption = std::move(f[7]);
+  saved.cpRoleCaption = std::move(f[8]);
+  saved.playerPanelCaption = std::move(f[9]);
+  saved.cpPanelCaption = std::move(f[10]);
+  saved.inningCaption = std::move(f[11]);
 
   Loaded<BaseStateRecord> bases = folder.read<BaseStateRecord>(file::bases);
   if (!bases) return Loaded<SavedMatch>::failure(bases.error());
@@ -98,7 +100,7 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::usedPitchers);
   if (!used) return Loaded<SavedMatch>::failure(used.error());
-  saved.savePointUsedPitchers = *used;
+  saved.savePointUsedPitchers = std::move(used.value());
   return saved;
 }
 
@@ -120,16 +122,14 @@ Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
   if (!lineup) return Loaded<MatchStartFiles>::failure(lineup.error());
-  files.lineup = *lineup;
+  files.lineup = std::move(lineup.value());
 
   if (!practice) {
-    Loaded<MatchStartFiles> withFigures = readFigures(folder, std::move(files));
-    if (!withFigures) return withFigures;
-    files = std::move(withFigures.value());
+    if (std::string e = readFigures(folder, files.figures); !e.empty()) return Loaded<MatchStartFiles>::failure(e);
     Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);
     if (!record) return Loaded<MatchStartFiles>::failure(record.error());
     if (!allCounts(record->cells)) return badFile<MatchStartFiles>(file::winLossDraw);
-    files.record = *record;
+    files.record = std::move(record.value());
   }
 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;

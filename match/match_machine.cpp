@@ -100,7 +100,7 @@ bool MatchMachine::open() {
     c_.messages.notice(files.error());
     return false;
   }
-  const MatchStartFiles& f = *files;
+  MatchStartFiles& f = files.value();  // its line-up and figures are moved into the state
 
   // The window's design: inning cells red, totals in the window-text colour, the batting
   // side's RBI caption in its initial form, the other side's figures blank.
@@ -115,15 +115,15 @@ bool MatchMachine::open() {
   state_.cpFiguresVisible = false;
   state_.endBanner = text::gameOverBanner;
 
-  state_.scoreboard[cell::playerTeamName] = f.lineup.playerTeam;
-  state_.scoreboard[cell::cpTeamName] = f.lineup.cpTeam;
-  state_.playerLineup = f.lineup.player;
-  state_.cpLineup = f.lineup.cp;
-  state_.hitsBySlot = f.figures[hitsFigure];
-  state_.atBatsBySlot = f.figures[atBatsFigure];
-  state_.rbiBySlot = f.figures[rbiFigure];
-  state_.homeRunsBySlot = f.figures[homeRunsFigure];
-  if (f.record) state_.leagueRecord = f.record->cells;
+  state_.scoreboard[cell::playerTeamName] = std::move(f.lineup.playerTeam);
+  state_.scoreboard[cell::cpTeamName] = std::move(f.lineup.cpTeam);
+  state_.playerLineup = std::move(f.lineup.player);
+  state_.cpLineup = std::move(f.lineup.cp);
+  state_.hitsBySlot = std::move(f.figures[hitsFigure]);
+  state_.atBatsBySlot = std::move(f.figures[atBatsFigure]);
+  state_.rbiBySlot = std::move(f.figures[rbiFigure]);
+  state_.homeRunsBySlot = std::move(f.figures[homeRunsFigure]);
+  if (f.record) state_.leagueRecord = std::move(f.record->cells);
   c_.session.cpPitcherSlot = static_cast<int>(f.pitchers.cpSlot);
   c_.session.playerPitcherSlot = static_cast<int>(f.pitchers.playerSlot);
   state_.cpPitcherSlotText = textOf(f.pitchers.cpSlot);

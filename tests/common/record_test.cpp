@@ -211,6 +211,24 @@ TEST(DecodeRecord, NumbersAndTextsStandInForEachOtherWhereHarmless) {
   EXPECT_EQ(record->cells[0], "3");
 }
 
+TEST(DecodeRecord, TheSameBytesReadAlikeEveryTimeWhateverTheNumberOfNames) {
+  // Names are converted once and then remembered: some hundreds of different ones must
+  // neither be mixed up nor refused, and bytes that are not code page 932 stay refused.
+  std::vector<std::pair<std::string, std::string>> names;  // the text, its bytes
+  for (std::size_t i = 0; i < 600; ++i) {
+    const std::string name = std::string(characterRoster[i % characterRoster.size()]) + std::to_string(i);
+    names.emplace_back(name, toCp932(name).value());
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [name, bytes] : names) {
+      Loaded<Fields> got = decodeRecord("\"" + bytes + "\"\r\n", "x.dzm");
+      ASSERT_TRUE(got.ok()) << got.error();
+      EXPECT_EQ(got->front().text, name);
+    }
+    EXPECT_FALSE(decodeRecord("\"\x81\x7f\"\r\n", "x.dzm").ok());
+  }
+}
+
 // ---- texts that cannot be stored ----
 
 struct UnstorableRow {
