@@ -517,7 +517,9 @@ void MatchMachine::handOff() {
   handOffDue_ = false;
   const MatchState& s = state_;
   const bool official = !c_.session.practice();
-  ResultSheet r;  // the result window as freshly loaded
+  // The result window as freshly loaded: the hand-off comes once in a machine's life, so the
+  // sheet is still the default one and is filled in place, with no move of its many texts.
+  ResultSheet& r = result_;
   r.use = ResultUse::matchResult;
   r.front = ResultFrame::result;
   if (official) {
@@ -554,7 +556,6 @@ void MatchMachine::handOff() {
     c_.markLeaders(r);
   else
     taitoruhantei(r);
-  result_ = std::move(r);
   state_.timers = MatchTimers{};
   phase_ = MatchPhase::handedOff;
 }
