@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +19,20 @@ class RandomSource {
   virtual int splitDraw() = 0;
 };
 
+// xoshiro256** (Blackman and Vigna): 256 bits of state, a period of 2^256 - 1 and output that
+// passes the usual statistical batteries, at a few instructions a number. A match makes well
+// over a thousand draws, so the engine's cost shows in every pitch.
+class Xoshiro256 {
+ public:
+  // The state is spread from the seed by splitmix64, so nearby seeds give unrelated streams
+  // and the all-zero state (the one the engine cannot leave) never occurs.
+  explicit Xoshiro256(std::uint64_t seed);
+  std::uint64_t operator()();
+
+ private:
+  std::uint64_t s_[4];
+};
+
 // One generator for the program, seeded once. Seeding before every draw from a clock would
 // hand out the same value within one clock reading, so six faces of a fill would all agree.
 class SystemRandom final : public RandomSource {
@@ -31,7 +44,7 @@ class SystemRandom final : public RandomSource {
 
  private:
   double uniform();
-  std::mt19937_64 engine_;
+  Xoshiro256 engine_;
 };
 
 // Hands out given values in order. Each value is paired with the n it expects, so a rule that

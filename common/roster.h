@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dorimba {
 
@@ -38,11 +39,21 @@ inline constexpr std::array<std::string_view, kRosterSize> characterRoster = {
     name::gariben,  name::yamasita, name::yuuko,  name::mika,     name::naomi,    name::ta,
 };
 
+namespace detail {
+// One comparison per roster name, each against a name known to the compiler: it checks the
+// length and the few bytes in place, where a loop over the array calls the library's memcmp
+// for every name of the same length. The rules look names up several times a pitch.
+template <std::size_t... I>
+constexpr int rosterIndexOf(std::string_view n, std::index_sequence<I...>) {
+  int found = -1;
+  (void)((n == characterRoster[I] ? (found = static_cast<int>(I), true) : false) || ...);
+  return found;
+}
+}  // namespace detail
+
 // Position in the roster, or -1 for a text that is no roster name (an empty base, say).
 constexpr int rosterIndex(std::string_view n) {
-  for (int i = 0; i < kRosterSize; ++i)
-    if (characterRoster[i] == n) return i;
-  return -1;
+  return detail::rosterIndexOf(n, std::make_index_sequence<kRosterSize>{});
 }
 constexpr bool isRosterName(std::string_view n) { return rosterIndex(n) >= 0; }
 

@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <cstdint>
 #include <string_view>
+
+#include "common/roster.h"
 
 namespace dorimba {
 
@@ -95,6 +98,51 @@ constexpr const Row<T>& rowFor(const Row<T> (&rows)[N], std::string_view key) {
 template <class T, std::size_t N>
 constexpr const T& lookup(const Row<T> (&rows)[N], std::string_view key) {
   return rowFor(rows, key).value;
+}
+
+// ---- Lists keyed by character names ----
+
+template <class T, std::size_t N>
+constexpr bool keyedByRosterNames(const Row<T> (&rows)[N]) {
+  for (const Row<T>& row : rows)
+    for (std::size_t k = 0; k < row.keys.count; ++k)
+      if (!isRosterName(row.keys.items[k])) return false;
+  return true;
+}
+
+// The row rowFor gives for each roster name, and last for every other text.
+template <class T, std::size_t N>
+constexpr std::array<std::uint8_t, kRosterSize + 1> rowPerRosterName(const Row<T> (&rows)[N]) {
+  static_assert(N < 256);
+  std::array<std::uint8_t, kRosterSize + 1> out{};
+  for (int i = 0; i <= kRosterSize; ++i) {
+    // No key is empty, so the empty text stands for every name outside the roster.
+    const std::string_view key = i < kRosterSize ? characterRoster[i] : std::string_view{};
+    for (std::size_t r = 0; r < N; ++r) {
+      if (rows[r].keys.matches(key)) {
+        out[i] = static_cast<std::uint8_t>(r);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+template <const auto& rows>
+inline constexpr auto rosterRows = rowPerRosterName(rows);
+
+// rowFor for a list whose keys are all character names, by the name's roster position: one
+// search of the roster, worked out without a library call, instead of comparing the name with
+// every key of every row in turn.
+template <const auto& rows>
+constexpr const auto& rowForName(std::string_view name) {
+  static_assert(keyedByRosterNames(rows), "a key that is no roster name needs rowFor");
+  const int i = rosterIndex(name);
+  return rows[rosterRows<rows>[i < 0 ? kRosterSize : i]];
+}
+template <const auto& rows>
+constexpr const auto& lookupName(std::string_view name) {
+  return rowForName<rows>(name).value;
 }
 
 // A keyed list is sound when exactly its last row is the default row.

@@ -43,6 +43,22 @@ TEST(SystemRandom, ConsecutiveDrawsDiffer) {
   EXPECT_GT(distinct, 1);
 }
 
+TEST(SystemRandom, OneSeedGivesOneStreamAndNeighbouringSeedsDiffer) {
+  // The soak test and the benchmark replay matches by seed; neighbouring seeds must not give
+  // the same or a shifted stream.
+  SystemRandom a(41), b(41), c(42);
+  std::array<int, 64> first{}, again{}, other{};
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    first[i] = a.draw(100);
+    again[i] = b.draw(100);
+    other[i] = c.draw(100);
+  }
+  EXPECT_EQ(first, again);
+  int same = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) same += first[i] == other[i];
+  EXPECT_LT(same, 8);  // about 1 in 100 by chance
+}
+
 TEST(ScriptedRandom, HandsOutTheScriptInOrder) {
   ScriptedRandom random{{6, 5}, {100, 42}, {ScriptedRandom::kSplit, 17}};
   EXPECT_EQ(random.draw(6), 5);
