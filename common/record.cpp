@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "common/texts.h"
 
@@ -96,7 +96,12 @@ class Converter {
 
   iconv_t cd_;
   bool asciiUnchanged_ = false;
-  std::map<std::string, std::string, std::less<>> memo_;  // what iconv gave for each input
+  // What iconv gave for each input; looked up by the bytes' view, with no text built for it.
+  struct BytesHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+  };
+  std::unordered_map<std::string, std::string, BytesHash, std::equal_to<>> memo_;
 };
 
 Converter& toCp932Converter() {

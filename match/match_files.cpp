@@ -122,35 +122,48 @@ std::optional<long> parseCount(std::string_view t) {
   return n;
 }
 
-Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
+namespace {
+
+// Reads into files; empty text on success, else the message naming the file.
+std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueState state, MatchStartFiles& files) {
   const bool practice = mode == GameMode::practice;
-  MatchStartFiles files;
   for (auto& list : files.figures) list.fill("0");
 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
-  if (!lineup) return Loaded<MatchStartFiles>::failure(lineup.error());
+  if (!lineup) return lineup.error();
   files.lineup = std::move(lineup.value());
 
   if (!practice) {
-    if (std::string e = readFigures(folder, files.figures); !e.empty()) return Loaded<MatchStartFiles>::failure(e);
+    if (std::string e = readFigures(folder, files.figures); !e.empty()) return e;
     Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);
-    if (!record) return Loaded<MatchStartFiles>::failure(record.error());
-    if (!allCounts(record->cells)) return badFile<MatchStartFiles>(file::winLossDraw);
+    if (!record) return record.error();
+    if (!allCounts(record->cells)) return fileMessage(file::winLossDraw, text::fileBadValue);
     files.record = std::move(record.value());
   }
 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
-  if (!pitchers) return Loaded<MatchStartFiles>::failure(pitchers.error());
-  if (!validPitchers(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
+  if (!pitchers) return pitchers.error();
+  if (!validPitchers(*pitchers)) return fileMessage(pitcherFile, text::fileBadValue);
   files.pitchers = *pitchers;
 
   if (!practice && state == LeagueState::savedMatch) {
     Loaded<SavedMatch> saved = readSavedMatch(folder);
-    if (!saved) return Loaded<MatchStartFiles>::failure(saved.error());
+    if (!saved) return saved.error();
     files.saved = std::move(saved.value());
   }
+  return {};
+}
+
+}  // namespace
+
+Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
+  // Filled where it is returned from: the files are a hundred texts and more, and moving
+  // them out once more showed in a match's time.
+  Loaded<MatchStartFiles> files = MatchStartFiles{};
+  if (std::string e = readMatchStartInto(folder, mode, state, files.value()); !e.empty())
+    files = Loaded<MatchStartFiles>::failure(std::move(e));
   return files;
 }
 
