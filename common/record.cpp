@@ -46,7 +46,8 @@ class Converter {
       return true;
     }
     if (!convertWithIconv(in, out)) return false;
-    // Bounded, so that no run of odd texts can make it grow without end.
+    // Bounded in count and in length, so that no run of odd texts can make it grow large.
+    if (in.size() > kMemoTextBytes) return true;
     if (memo_.size() >= kMemoEntries) memo_.clear();
     memo_.emplace(in, out);
     return true;
@@ -61,6 +62,7 @@ class Converter {
  private:
   static constexpr int kAsciiEnd = 0x80;
   static constexpr std::size_t kMemoEntries = 256;
+  static constexpr std::size_t kMemoTextBytes = 64;  // a name is a few characters
 
   static bool isAscii(std::string_view in) {
     for (char c : in)

@@ -219,6 +219,9 @@ TEST(DecodeRecord, TheSameBytesReadAlikeEveryTimeWhateverTheNumberOfNames) {
     const std::string name = std::string(characterRoster[i % characterRoster.size()]) + std::to_string(i);
     names.emplace_back(name, toCp932(name).value());
   }
+  std::string longName;  // longer than any name the memo keeps
+  for (int i = 0; i < 40; ++i) longName += characterRoster[static_cast<std::size_t>(i) % characterRoster.size()];
+  names.emplace_back(longName, toCp932(longName).value());
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [name, bytes] : names) {
       Loaded<Fields> got = decodeRecord("\"" + bytes + "\"\r\n", "x.dzm");
