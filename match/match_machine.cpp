@@ -13,17 +13,7 @@ namespace {
 
 constexpr int kFallbackPortrait = kRosterSize - 1;
 
-constexpr bool rosterNamesDiffer() {
-  for (int i = 0; i < kRosterSize; ++i)
-    if (rosterIndex(characterRoster[i]) != i) return false;
-  return true;
-}
-static_assert(rosterNamesDiffer(), "the portrait check below relies on one position per name");
-
-// The panels keep their player over most pitches, so the portrait shown is checked first
-// (roster names are all different) before the roster is searched.
-int portraitOf(std::string_view caption, int shown) {
-  if (shown >= 0 && shown < kRosterSize && characterRoster[shown] == caption) return shown;
+int portraitOf(std::string_view caption) {
   const int i = rosterIndex(caption);
   return i < 0 ? kFallbackPortrait : i;
 }
@@ -74,8 +64,8 @@ void MatchMachine::daritu(MatchState& s) {
 }
 
 void MatchMachine::tousyusyasin(MatchState& s) {
-  s.cpPortrait = portraitOf(s.cpPanel, s.cpPortrait);
-  s.playerPortrait = portraitOf(s.playerPanel, s.playerPortrait);
+  s.cpPortrait = portraitOf(s.cpPanel);
+  s.playerPortrait = portraitOf(s.playerPanel);
 }
 
 void MatchMachine::ruikao(MatchState& s) {
