@@ -23,7 +23,12 @@ std::string countError(const Fields& fields, std::string_view fileName, std::siz
 
 // A bare number where a text is due reads as its decimal text, as the game's figures are
 // decimal texts either way.
-std::string asText(Field&& f) { return f.kind == Field::Kind::text ? std::move(f.text) : std::to_string(f.number); }
+void takeText(Field&& f, std::string& out) {
+  if (f.kind == Field::Kind::text)
+    out = std::move(f.text);
+  else
+    out = std::to_string(f.number);
+}
 
 // A number is due: a bare number, or a quoted text that is one whole number.
 bool asNumber(const Field& f, long& out) {
@@ -95,7 +100,7 @@ Loaded<R> textsFromFields(Fields& fields, std::string_view fileName) {
   texts.reserve(kMostTexts<R>);
   textsOf(record, texts);
   if (std::string e = countError(fields, fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
-  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = asText(std::move(fields[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) takeText(std::move(fields[i]), *texts[i]);
   return record;
 }
 
