@@ -160,7 +160,7 @@ QLabel* label(QWidget* parent, const QRect& place, std::string_view caption = {}
   return l;
 }
 
-void setText(QLabel* l, const std::string& text) {
+void setText(QLabel* l, std::string_view text) {
   const QString t = qs(text);
   if (l->text() != t) l->setText(t);
 }

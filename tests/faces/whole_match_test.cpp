@@ -28,7 +28,8 @@ void checkFaces(const MatchState& s, const char* where) {
   if (std::string(where) != "after the batter's faces") return;
   const FaceList& pitches = isTopHalf(s) ? s.cpFaces : s.playerFaces;
   const FaceList& outcomes = isTopHalf(s) ? s.playerFaces : s.cpFaces;
-  for (const std::string& p : pitches.faces) {
+  for (const FaceText& pitch : pitches.faces) {
+    const std::string p(pitch);
     EXPECT_TRUE(kPitches.count(p)) << p;
     if (p == "けんせい球") {
       EXPECT_EQ(s.fieldingStrategy, FieldingStrategy::watchRunners);
@@ -37,7 +38,8 @@ void checkFaces(const MatchState& s, const char* where) {
       EXPECT_EQ(pitcherName(s), "ガリベン");
     }
   }
-  for (const std::string& face : outcomes.faces) {
+  for (const FaceText& outcome : outcomes.faces) {
+    const std::string face(outcome);
     if (s.banner == "けんせい球") {
       bool occupied = false;
       for (int b = 0; b < 3; ++b) occupied |= namesBase(face, b) && runnerFlag(s, static_cast<Base>(b)) == 1;

@@ -18,7 +18,7 @@
 
 namespace dorimba::testing {
 
-using Faces = std::array<std::string, 6>;
+using Faces = decltype(FaceList::faces);
 // Six faces of one text.
 Faces sixOf(std::string_view face);
 
