@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace dorimba {
 
@@ -40,20 +39,31 @@ inline constexpr std::array<std::string_view, kRosterSize> characterRoster = {
 };
 
 namespace detail {
-// One comparison per roster name, each against a name known to the compiler: it checks the
-// length and the few bytes in place, where a loop over the array calls the library's memcmp
-// for every name of the same length. The rules look names up several times a pitch.
-template <std::size_t... I>
-constexpr int rosterIndexOf(std::string_view n, std::index_sequence<I...>) {
-  int found = -1;
-  (void)((n == characterRoster[I] ? (found = static_cast<int>(I), true) : false) || ...);
-  return found;
+// The rules look names up several times a pitch. The length and two bytes of a name (its first
+// character's last byte and its own last byte) tell the eighteen apart, which is checked when
+// this compiles; a lookup reads those, finds the one candidate and compares with it once.
+inline constexpr std::size_t kRosterSlots = 64;
+constexpr std::size_t rosterSlotOf(std::string_view n) {
+  return (n.size() + static_cast<unsigned char>(n[2]) + static_cast<unsigned char>(n.back()) * 6) % kRosterSlots;
 }
+constexpr std::array<signed char, kRosterSlots> rosterSlotTable() {
+  std::array<signed char, kRosterSlots> table{};
+  table.fill(-1);
+  for (int i = 0; i < kRosterSize; ++i) {
+    signed char& slot = table[rosterSlotOf(characterRoster[i])];
+    if (slot >= 0) throw "two roster names share a slot";  // stops the compile
+    slot = static_cast<signed char>(i);
+  }
+  return table;
+}
+inline constexpr std::array<signed char, kRosterSlots> rosterSlots = rosterSlotTable();
 }  // namespace detail
 
 // Position in the roster, or -1 for a text that is no roster name (an empty base, say).
 constexpr int rosterIndex(std::string_view n) {
-  return detail::rosterIndexOf(n, std::make_index_sequence<kRosterSize>{});
+  if (n.size() < 3) return -1;  // every name is at least two characters of three bytes
+  const int i = detail::rosterSlots[detail::rosterSlotOf(n)];
+  return i >= 0 && characterRoster[i] == n ? i : -1;
 }
 constexpr bool isRosterName(std::string_view n) { return rosterIndex(n) >= 0; }
 
