@@ -29,21 +29,25 @@ std::filesystem::path DataFolder::tempPathOf(std::string_view fileName, std::siz
   return dir_ / (std::string(fileName) + "." + std::to_string(index) + ".tmp");
 }
 
-std::string DataFolder::pathTextOf(std::string_view fileName) const {
+void DataFolder::pathTextOf(std::string_view fileName, std::string& path) const {
   // A name with a root replaces the folder, as a path's / does.
-  if (fileName.empty() || fileName.front() == '/') return pathOf(fileName).native();
-  std::string path;
-  path.reserve(dirPrefix_.size() + fileName.size());
-  path += dirPrefix_;
+  if (fileName.empty() || fileName.front() == '/') {
+    path = pathOf(fileName).native();
+    return;
+  }
+  path.assign(dirPrefix_);
   path += fileName;
-  return path;
 }
 
 // A match's start-up reads up to a dozen files, so each read makes as few system calls as it
 // can: one open, then fstat and read on the descriptor. Only when the open fails is the name
 // looked at again, to tell a missing file from one that is there but cannot be read.
 Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
-  const std::string path = pathTextOf(fileName);
+  // The path and the bytes go into buffers kept per thread: with them a read allocates
+  // nothing but its fields.
+  thread_local std::string path;
+  thread_local std::string bytes;
+  pathTextOf(fileName, path);
   // O_NONBLOCK: a pipe under a data file's name must not hang the open; like any file that
   // is not a regular one it is turned away as unreadable below. It changes nothing for a
   // regular file.
@@ -61,7 +65,7 @@ Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
   // Room for one byte more than the file holds (or than the limit), so that the read which
   // comes back short tells the end without one more call.
   const std::uintmax_t statSize = st.st_size > 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
-  std::string bytes(static_cast<std::size_t>(std::min(statSize, kMaxFileBytes) + 1), '\0');
+  bytes.resize(static_cast<std::size_t>(std::min(statSize, kMaxFileBytes) + 1));
   std::size_t got = 0;
   bool failed = false;
   while (got <= kMaxFileBytes) {

@@ -48,7 +48,7 @@ class DataFolder {
   // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
   std::filesystem::path pathOf(std::string_view fileName) const { return dir_ / std::string(fileName); }
   // The same path as a plain text, for the system calls of a read.
-  std::string pathTextOf(std::string_view fileName) const;
+  void pathTextOf(std::string_view fileName, std::string& path) const;
   std::filesystem::path tempPathOf(std::string_view fileName, std::size_t index = 0) const;
   std::string writeTemp(std::string_view fileName, const std::filesystem::path& temp, const std::string& bytes) const;
   std::string renameIntoPlace(std::string_view fileName, const std::filesystem::path& temp) const;

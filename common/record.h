@@ -28,7 +28,9 @@ using Fields = std::vector<Field>;
 template <class T>
 class Loaded {
  public:
-  Loaded(T value) : value_(std::move(value)) {}
+  // Two forms rather than one by value, which would move a returned record twice.
+  Loaded(const T& value) : value_(value) {}
+  Loaded(T&& value) : value_(std::move(value)) {}
   static Loaded failure(std::string message) { return Loaded(std::move(message), 0); }
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }

@@ -1,5 +1,6 @@
 #include "common/records.h"
 
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -23,7 +24,12 @@ std::string countError(const Fields& fields, std::string_view fileName, std::siz
 
 // A bare number where a text is due reads as its decimal text, as the game's figures are
 // decimal texts either way.
-std::string asText(Field&& f) { return f.kind == Field::Kind::text ? std::move(f.text) : std::to_string(f.number); }
+void takeText(Field&& f, std::string& out) {
+  if (f.kind == Field::Kind::text)
+    out = std::move(f.text);
+  else
+    out = std::to_string(f.number);
+}
 
 // A number is due: a bare number, or a quoted text that is one whole number.
 bool asNumber(const Field& f, long& out) {
@@ -38,8 +44,8 @@ bool asNumber(const Field& f, long& out) {
 }
 
 // Pointers to the texts of an array: const ones for writing a record, plain ones for reading.
-template <class Pointer, class Texts>
-void appendTexts(std::vector<Pointer>& out, Texts& texts) {
+template <class Out, class Texts>
+void appendTexts(Out& out, Texts& texts) {
   for (auto& t : texts) out.push_back(&t);
 }
 
@@ -74,28 +80,37 @@ void textsOf(Rec& r, Out& out) {
   }
 }
 
-// Every member of an all-text record is a text, so its size bounds their count.
-template <class R>
-constexpr std::size_t kMostTexts = sizeof(R) / sizeof(std::string);
+// The texts of one all-text record, in file order. Every member of such a record is a text, so
+// its size bounds their count and the list needs no allocation of its own.
+template <class R, class Pointer>
+class TextList {
+ public:
+  void push_back(Pointer p) { items_[size_++] = p; }
+  std::size_t size() const { return size_; }
+  Pointer operator[](std::size_t i) const { return items_[i]; }
+
+ private:
+  std::array<Pointer, sizeof(R) / sizeof(std::string)> items_{};
+  std::size_t size_ = 0;
+};
 
 template <class R>
 Fields textsToFields(const R& record) {
-  std::vector<const std::string*> texts;
-  texts.reserve(kMostTexts<R>);
+  TextList<R, const std::string*> texts;
   textsOf(record, texts);
   Fields fields;
-  for (const std::string* t : texts) fields.push_back(Field::ofText(*t));
+  fields.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) fields.push_back(Field::ofText(*texts[i]));
   return fields;
 }
 
 template <class R>
 Loaded<R> textsFromFields(Fields& fields, std::string_view fileName) {
   R record;
-  std::vector<std::string*> texts;
-  texts.reserve(kMostTexts<R>);
+  TextList<R, std::string*> texts;
   textsOf(record, texts);
   if (std::string e = countError(fields, fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
-  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = asText(std::move(fields[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) takeText(std::move(fields[i]), *texts[i]);
   return record;
 }
 

@@ -127,7 +127,9 @@ namespace {
 // Reads into files; empty text on success, else the message naming the file.
 std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueState state, MatchStartFiles& files) {
   const bool practice = mode == GameMode::practice;
-  for (auto& list : files.figures) list.fill("0");
+  // The official league's figures all come from the season files, below.
+  if (practice)
+    for (auto& list : files.figures) list.fill("0");
 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
