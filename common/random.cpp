@@ -47,8 +47,8 @@ SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 // and never 1.0, at a fraction of generate_canonical's cost.
 double SystemRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
-// The integer part of u * n for u = x / 2^64, worked out exactly in integers: one multiply in
-// place of two conversions and two floating multiplies, which a draw waits for.
+// The integer part of u * n for u = x / 2^64, worked out exactly in integers with one multiply:
+// every face of every fill waits for a draw.
 int SystemRandom::draw(int n) {
   if (n <= 0) return 0;
   const unsigned __int128 scaled = static_cast<unsigned __int128>(engine_()) * static_cast<unsigned>(n);
