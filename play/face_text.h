@@ -17,8 +17,9 @@ class FaceText {
  public:
   static constexpr std::size_t kCapacity = 30;
 
+  // Not explicit, either way: a face is written, read and compared as a text everywhere.
   FaceText() = default;
-  FaceText(std::string_view text) { assign(text); }  // NOLINT: a face reads and writes as a text
+  FaceText(std::string_view text) { assign(text); }
   FaceText(const char* text) : FaceText(std::string_view(text)) {}
   FaceText(const std::string& text) : FaceText(std::string_view(text)) {}
 
@@ -30,7 +31,7 @@ class FaceText {
   FaceText& operator=(const std::string& text) { return *this = std::string_view(text); }
 
   std::string_view view() const { return {bytes_.data(), size_}; }
-  operator std::string_view() const { return view(); }  // NOLINT
+  operator std::string_view() const { return view(); }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
 
