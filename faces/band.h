@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
-#include <cstdint>
 #include <string_view>
 
 #include "common/roster.h"
