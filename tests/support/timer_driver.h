@@ -23,8 +23,9 @@ class TimerDriver {
   // Performs the next due tick of the timers other than the gauge; false when none runs.
   // Commands since the last tick must have been followed by sync().
   bool step();
-  // Steps until only the gauge (or nothing) runs: a rest point, a request pad waiting for the
-  // die, or the end of the match. Returns the number of ticks, or -1 past maxTicks.
+  // Syncs, then steps until only the gauge (or nothing) runs: a rest point, a request pad
+  // waiting for the die, or the end of the match. Returns the number of ticks, or -1 past
+  // maxTicks.
   int runUntilIdle(int maxTicks = 1000);
   // n passes of the gauge, each one gauge interval later.
   void gaugePasses(int n);
