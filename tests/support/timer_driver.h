@@ -43,6 +43,8 @@ class TimerDriver {
   using Timers = std::uint64_t;
   static constexpr Timers bit(int t) { return Timers{1} << (8 * t); }
   static int firstOf(Timers set) { return std::countr_zero(set) / 8; }
+  // More than one timer: some are left when the first is cleared.
+  static bool several(Timers set) { return (set & (set - 1)) != 0; }
   // The timers switched on, the gauge left out.
   Timers enabledTimers() const;
   // Starts the interval of each timer in `on` that was not scheduled, then finds the next due.
