@@ -13,14 +13,6 @@ std::string baseStateText(const MatchState& s) {
   return out;
 }
 
-FaceList& battingFaces(MatchState& s) { return isTopHalf(s) ? s.playerFaces : s.cpFaces; }
-FaceList& fieldingFaces(MatchState& s) { return isTopHalf(s) ? s.cpFaces : s.playerFaces; }
-const std::string& batterName(const MatchState& s) { return isTopHalf(s) ? s.playerPanel : s.cpPanel; }
-const std::string& pitcherName(const MatchState& s) { return isTopHalf(s) ? s.cpPanel : s.playerPanel; }
-int batterFigureSlot(const MatchState& s) {
-  return isTopHalf(s) ? s.playerBattingSlot : cpSlot(s.cpBattingSlot);
-}
-
 int cellRuns(std::string_view cellText) {
   int value = 0;
   for (char c : cellText) {
