@@ -42,9 +42,9 @@ void DataFolder::pathTextOf(std::string_view fileName, std::string& path) const 
 // A match's start-up reads up to a dozen files, so each read makes as few system calls as it
 // can: one open, then fstat and read on the descriptor. Only when the open fails is the name
 // looked at again, to tell a missing file from one that is there but cannot be read.
-Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
+std::string DataFolder::readBytes(std::string_view fileName, std::string_view& out) const {
   // The path and the bytes go into buffers kept per thread: with them a read allocates
-  // nothing but its fields.
+  // nothing but what the record keeps.
   thread_local std::string path;
   thread_local std::string bytes;
   pathTextOf(fileName, path);
@@ -55,12 +55,12 @@ Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
   if (fd < 0) {
     std::error_code ec;
     const bool missing = !std::filesystem::is_regular_file(path, ec) && !std::filesystem::exists(path, ec);
-    return Loaded<Fields>::failure(fileMessage(fileName, missing ? text::fileMissing : text::fileUnreadable));
+    return fileMessage(fileName, missing ? text::fileMissing : text::fileUnreadable);
   }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Loaded<Fields>::failure(fileMessage(fileName, text::fileUnreadable));
+    return fileMessage(fileName, text::fileUnreadable);
   }
   // Room for one byte more than the file holds (or than the limit), so that the read which
   // comes back short tells the end without one more call.
@@ -83,9 +83,15 @@ Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
     bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() * 2, kMaxFileBytes + 1)));
   }
   ::close(fd);
-  if (failed) return Loaded<Fields>::failure(fileMessage(fileName, text::fileUnreadable));
-  if (got > kMaxFileBytes) return Loaded<Fields>::failure(fileMessage(fileName, text::fileTooLarge));
-  bytes.resize(got);
+  if (failed) return fileMessage(fileName, text::fileUnreadable);
+  if (got > kMaxFileBytes) return fileMessage(fileName, text::fileTooLarge);
+  out = std::string_view(bytes.data(), got);
+  return {};
+}
+
+Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
+  std::string_view bytes;
+  if (std::string e = readBytes(fileName, bytes); !e.empty()) return Loaded<Fields>::failure(std::move(e));
   return decodeRecord(bytes, fileName);
 }
 

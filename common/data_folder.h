@@ -20,9 +20,18 @@ class DataFolder {
 
   template <class R>
   Loaded<R> read(std::string_view fileName) const {
-    Loaded<Fields> fields = readFields(fileName);
-    if (!fields) return Loaded<R>::failure(fields.error());
-    return fromFields<R>(std::move(fields.value()), fileName);
+    // Filled where it is returned from, so the record's texts are never moved whole.
+    Loaded<R> record{std::in_place};
+    if (std::string e = readInto(fileName, record.value()); !e.empty()) record = Loaded<R>::failure(std::move(e));
+    return record;
+  }
+  // The same read into a record of the caller's. Empty text on success, else the message
+  // naming the file (the record may then hold some of the fields).
+  template <class R>
+  std::string readInto(std::string_view fileName, R& record) const {
+    std::string_view bytes;
+    if (std::string e = readBytes(fileName, bytes); !e.empty()) return e;
+    return decodeInto(bytes, fileName, record);
   }
   // Writes one file at once. Returns an empty text on success, else the message naming the file.
   template <class R>
@@ -31,6 +40,9 @@ class DataFolder {
   }
 
   Loaded<Fields> readFields(std::string_view fileName) const;
+  // The whole file, in a buffer of the thread's that the thread's next read reuses. Empty
+  // text on success, else the message naming the file.
+  std::string readBytes(std::string_view fileName, std::string_view& bytes) const;
   std::string writeFields(std::string_view fileName, const Fields& fields) const;
 
   // Creates each file that a first start reads before anything writes it, when it is missing,

@@ -169,12 +169,37 @@ std::optional<std::string> encodeRecord(const Fields& fields) {
   return out;
 }
 
-// Works on the bytes: in code page 932 the second byte of a double-byte character is never a
-// double quote, a comma or a line end, so the separators can be found before converting.
+namespace {
+
+// The list form of the reading: each field appended as it comes.
+class FieldList final : public FieldSink {
+ public:
+  explicit FieldList(Fields& fields) : fields_(fields) {}
+  std::string& textField(std::size_t) override { return fields_.emplace_back().text; }
+  void numberField(std::size_t, long value) override { fields_.push_back(Field::ofNumber(value)); }
+
+ private:
+  Fields& fields_;
+};
+
+}  // namespace
+
 Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
   Fields fields;
   // The longest record of the game has twenty fields: one allocation holds any of them.
   fields.reserve(20);
+  FieldList list(fields);
+  std::size_t count = 0;
+  if (std::string e = decodeRecord(bytes, fileName, list, count); !e.empty())
+    return Loaded<Fields>::failure(std::move(e));
+  return fields;
+}
+
+// Works on the bytes: in code page 932 the second byte of a double-byte character is never a
+// double quote, a comma or a line end, so the separators can be found before converting.
+std::string decodeRecord(std::string_view bytes, std::string_view fileName, FieldSink& sink, std::size_t& count) {
+  Converter& converter = fromCp932Converter();
+  count = 0;
   std::size_t pos = 0;
   const std::size_t size = bytes.size();
   auto skipBlanks = [&] {
@@ -182,38 +207,37 @@ Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
   };
 
   skipBlanks();
-  if (pos >= size || isLineEnd(bytes[pos])) return Loaded<Fields>::failure(fileMessage(fileName, text::fileEmpty));
+  if (pos >= size || isLineEnd(bytes[pos])) return fileMessage(fileName, text::fileEmpty);
 
   while (true) {
-    const std::size_t number = fields.size() + 1;
+    const std::size_t index = count;
     skipBlanks();
     if (pos < size && bytes[pos] == '"') {
       const std::size_t start = pos + 1;
       std::size_t end = start;
       while (end < size && bytes[end] != '"' && !isLineEnd(bytes[end])) ++end;
-      if (end >= size || bytes[end] != '"')
-        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileUnterminatedQuote));
-      Field& field = fields.emplace_back();  // a text field, converted in place
-      if (!fromCp932Converter().convert(bytes.substr(start, end - start), field.text))
-        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileNotCp932));
+      if (end >= size || bytes[end] != '"') return fieldMessage(fileName, index + 1, text::fileUnterminatedQuote);
+      if (!converter.convert(bytes.substr(start, end - start), sink.textField(index)))
+        return fieldMessage(fileName, index + 1, text::fileNotCp932);
       pos = end + 1;
       skipBlanks();
       if (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos]))
-        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileAfterQuote));
+        return fieldMessage(fileName, index + 1, text::fileAfterQuote);
     } else {
       const std::size_t start = pos;
       while (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos])) ++pos;
       std::string_view word = bytes.substr(start, pos - start);
       while (!word.empty() && isBlank(word.back())) word.remove_suffix(1);
-      if (word.empty()) return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileEmptyField));
+      if (word.empty()) return fieldMessage(fileName, index + 1, text::fileEmptyField);
       std::string_view digits = word;
       if (digits.front() == '+') digits.remove_prefix(1);
       long value = 0;
       const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
       if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-        return Loaded<Fields>::failure(fieldMessage(fileName, number, text::fileNotANumber));
-      fields.push_back(Field::ofNumber(value));
+        return fieldMessage(fileName, index + 1, text::fileNotANumber);
+      sink.numberField(index, value);
     }
+    ++count;
     if (pos < size && bytes[pos] == ',') {
       ++pos;
       continue;
@@ -222,8 +246,8 @@ Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
   }
   // One record a file: after its line end only blank lines may follow.
   while (pos < size && (isLineEnd(bytes[pos]) || isBlank(bytes[pos]))) ++pos;
-  if (pos < size) return Loaded<Fields>::failure(fileMessage(fileName, text::fileExtraData));
-  return fields;
+  if (pos < size) return fileMessage(fileName, text::fileExtraData);
+  return {};
 }
 
 }  // namespace dorimba

@@ -14,21 +14,23 @@ std::string fieldError(std::string_view fileName, std::size_t index, std::string
 }
 
 // Empty text when the record has exactly the fields its type needs.
-std::string countError(const Fields& fields, std::string_view fileName, std::size_t count) {
-  if (fields.size() == count) return {};
-  std::string what(fields.size() < count ? text::fileTooFewFields : text::fileTooManyFields);
+std::string countError(std::size_t read, std::string_view fileName, std::size_t count) {
+  if (read == count) return {};
+  std::string what(read < count ? text::fileTooFewFields : text::fileTooManyFields);
   what += std::string(text::fileFieldCountOpen) + std::to_string(count) + std::string(text::fileFieldCountMiddle) +
-          std::to_string(fields.size()) + std::string(text::fileFieldCountClose);
+          std::to_string(read) + std::string(text::fileFieldCountClose);
   return fileMessage(fileName, what);
 }
 
 // A bare number where a text is due reads as its decimal text, as the game's figures are
 // decimal texts either way.
+std::string numberText(long number) { return std::to_string(number); }
+
 void takeText(Field&& f, std::string& out) {
   if (f.kind == Field::Kind::text)
     out = std::move(f.text);
   else
-    out = std::to_string(f.number);
+    out = numberText(f.number);
 }
 
 // A number is due: a bare number, or a quoted text that is one whole number.
@@ -109,18 +111,70 @@ Loaded<R> textsFromFields(Fields& fields, std::string_view fileName) {
   R record;
   TextList<R, std::string*> texts;
   textsOf(record, texts);
-  if (std::string e = countError(fields, fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
+  if (std::string e = countError(fields.size(), fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
   for (std::size_t i = 0; i < texts.size(); ++i) takeText(std::move(fields[i]), *texts[i]);
   return record;
 }
 
-// Reads the whole numbers of a record in file order.
+// Takes the fields of an all-text record as they are read, each into its member.
+template <class R>
+class TextSink final : public FieldSink {
+ public:
+  explicit TextSink(R& record) { textsOf(record, texts_); }
+  std::size_t size() const { return texts_.size(); }
+  std::string& textField(std::size_t index) override { return index < texts_.size() ? *texts_[index] : spare_; }
+  void numberField(std::size_t index, long value) override {
+    if (index < texts_.size()) *texts_[index] = numberText(value);
+  }
+
+ private:
+  TextList<R, std::string*> texts_;
+  std::string spare_;  // a field past the record's last is read and checked all the same
+};
+
+template <class R>
+std::string textsFromBytes(std::string_view bytes, std::string_view fileName, R& record) {
+  TextSink<R> sink(record);
+  std::size_t count = 0;
+  if (std::string e = decodeRecord(bytes, fileName, sink, count); !e.empty()) return e;
+  return countError(count, fileName, sink.size());
+}
+
+// Reads the whole numbers of a record in file order; `read` is how many fields the file held.
 template <std::size_t N>
-std::string numbersFromFields(const Fields& fields, std::string_view fileName, const std::array<long*, N>& out) {
-  if (std::string e = countError(fields, fileName, N); !e.empty()) return e;
+std::string numbersFromFields(const Field* fields, std::size_t read, std::string_view fileName,
+                              const std::array<long*, N>& out) {
+  if (std::string e = countError(read, fileName, N); !e.empty()) return e;
   for (std::size_t i = 0; i < N; ++i)
     if (!asNumber(fields[i], *out[i])) return fieldError(fileName, i, text::fileNotANumber);
   return {};
+}
+
+// Keeps the first N fields of an all-number record as read: a quoted number is one too.
+template <std::size_t N>
+class NumberSink final : public FieldSink {
+ public:
+  std::string& textField(std::size_t index) override {
+    Field& f = index < N ? fields_[index] : spare_;
+    f.kind = Field::Kind::text;
+    return f.text;
+  }
+  void numberField(std::size_t index, long value) override {
+    if (index < N) fields_[index] = Field::ofNumber(value);
+  }
+  const Field* fields() const { return fields_.data(); }
+
+ private:
+  std::array<Field, N> fields_;
+  Field spare_;
+};
+
+template <std::size_t N>
+std::string numbersFromBytes(std::string_view bytes, std::string_view fileName, const std::array<long*, N>& out) {
+  NumberSink<N> sink;
+  std::size_t count = 0;
+  if (std::string e = decodeRecord(bytes, fileName, sink, count); !e.empty()) return e;
+  return numbersFromFields<N>(sink.fields(), count, fileName, out);
 }
 
 }  // namespace
@@ -132,9 +186,14 @@ Fields toFields<LeagueStateRecord>(const LeagueStateRecord& record) {
 template <>
 Loaded<LeagueStateRecord> fromFields<LeagueStateRecord>(Fields fields, std::string_view fileName) {
   LeagueStateRecord r;
-  if (std::string e = numbersFromFields<1>(fields, fileName, {&r.state}); !e.empty())
+  if (std::string e = numbersFromFields<1>(fields.data(), fields.size(), fileName, {&r.state}); !e.empty())
     return Loaded<LeagueStateRecord>::failure(e);
   return r;
+}
+template <>
+std::string decodeInto<LeagueStateRecord>(std::string_view bytes, std::string_view fileName,
+                                          LeagueStateRecord& record) {
+  return numbersFromBytes<1>(bytes, fileName, {&record.state});
 }
 
 template <>
@@ -144,9 +203,15 @@ Fields toFields<PitcherAssignmentRecord>(const PitcherAssignmentRecord& record) 
 template <>
 Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(Fields fields, std::string_view fileName) {
   PitcherAssignmentRecord r;
-  if (std::string e = numbersFromFields<2>(fields, fileName, {&r.cpSlot, &r.playerSlot}); !e.empty())
+  if (std::string e = numbersFromFields<2>(fields.data(), fields.size(), fileName, {&r.cpSlot, &r.playerSlot});
+      !e.empty())
     return Loaded<PitcherAssignmentRecord>::failure(e);
   return r;
+}
+template <>
+std::string decodeInto<PitcherAssignmentRecord>(std::string_view bytes, std::string_view fileName,
+                                                PitcherAssignmentRecord& record) {
+  return numbersFromBytes<2>(bytes, fileName, {&record.cpSlot, &record.playerSlot});
 }
 
 #define DORIMBA_TEXT_RECORD(R)                                                     \
@@ -157,6 +222,10 @@ Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(Fields field
   template <>                                                                      \
   Loaded<R> fromFields<R>(Fields fields, std::string_view fileName) {              \
     return textsFromFields<R>(fields, fileName);                                   \
+  }                                                                                \
+  template <>                                                                      \
+  std::string decodeInto<R>(std::string_view bytes, std::string_view fileName, R& record) { \
+    return textsFromBytes(bytes, fileName, record);                                \
   }
 DORIMBA_TEXT_RECORD(LineupRecord)
 DORIMBA_TEXT_RECORD(UsedPitchersRecord)

@@ -42,16 +42,16 @@ constexpr long kRunsLimit = 32767;
 // Fills the figures in place: the start-up's files are large enough that moving them whole
 // from call to call showed in a match's time. Empty text on success, else the message.
 std::string readFigures(const DataFolder& folder, FigureTable& figures) {
+  SeasonTotalsRecord season;
+  PlayerTotalsRecord own;
   for (int f = 0; f < kFigures; ++f) {
-    Loaded<SeasonTotalsRecord> season = folder.read<SeasonTotalsRecord>(figureFiles[f].season);
-    if (!season) return season.error();
-    if (!allCounts(season->slots)) return fileMessage(figureFiles[f].season, text::fileBadValue);
-    Loaded<PlayerTotalsRecord> own = folder.read<PlayerTotalsRecord>(figureFiles[f].player);
-    if (!own) return own.error();
-    if (!allCounts(own->slots)) return fileMessage(figureFiles[f].player, text::fileBadValue);
-    for (int s = 0; s < kSlots; ++s) figures[f][s] = std::move(season.value().slots[s]);
+    if (std::string e = folder.readInto(figureFiles[f].season, season); !e.empty()) return e;
+    if (!allCounts(season.slots)) return fileMessage(figureFiles[f].season, text::fileBadValue);
+    if (std::string e = folder.readInto(figureFiles[f].player, own); !e.empty()) return e;
+    if (!allCounts(own.slots)) return fileMessage(figureFiles[f].player, text::fileBadValue);
+    for (int s = 0; s < kSlots; ++s) figures[f][s] = std::move(season.slots[s]);
     // The player's own file is in the current batting order and takes precedence.
-    for (int s = 0; s < kSlotsPerSide; ++s) figures[f][s] = std::move(own.value().slots[s]);
+    for (int s = 0; s < kSlotsPerSide; ++s) figures[f][s] = std::move(own.slots[s]);
   }
   return {};
 }
@@ -132,23 +132,18 @@ std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueSt
     for (auto& list : files.figures) list.fill("0");
 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
-  Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
-  if (!lineup) return lineup.error();
-  files.lineup = std::move(lineup.value());
+  if (std::string e = folder.readInto(lineupFile, files.lineup); !e.empty()) return e;
 
   if (!practice) {
     if (std::string e = readFigures(folder, files.figures); !e.empty()) return e;
-    Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);
-    if (!record) return record.error();
-    if (!allCounts(record->cells)) return fileMessage(file::winLossDraw, text::fileBadValue);
-    files.record = std::move(record.value());
+    WinLossDrawRecord& record = files.record.emplace();
+    if (std::string e = folder.readInto(file::winLossDraw, record); !e.empty()) return e;
+    if (!allCounts(record.cells)) return fileMessage(file::winLossDraw, text::fileBadValue);
   }
 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
-  Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
-  if (!pitchers) return pitchers.error();
-  if (!validPitchers(*pitchers)) return fileMessage(pitcherFile, text::fileBadValue);
-  files.pitchers = *pitchers;
+  if (std::string e = folder.readInto(pitcherFile, files.pitchers); !e.empty()) return e;
+  if (!validPitchers(files.pitchers)) return fileMessage(pitcherFile, text::fileBadValue);
 
   if (!practice && state == LeagueState::savedMatch) {
     Loaded<SavedMatch> saved = readSavedMatch(folder);
@@ -163,7 +158,7 @@ std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueSt
 Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
   // Filled where it is returned from: the files are a hundred texts and more, and moving
   // them out once more showed in a match's time.
-  Loaded<MatchStartFiles> files = MatchStartFiles{};
+  Loaded<MatchStartFiles> files{std::in_place};
   if (std::string e = readMatchStartInto(folder, mode, state, files.value()); !e.empty())
     files = Loaded<MatchStartFiles>::failure(std::move(e));
   return files;

@@ -35,11 +35,9 @@ constexpr int kLastFrameBeforeRoll = 2;
 
 }  // namespace
 
-MatchMachine::MatchMachine(MatchCollaborators c) : c_(std::move(c)) {}
-
-PlayContext MatchMachine::play() {
-  return PlayContext{state_, c_.session, c_.random, c_.messages, c_.clock, c_.faces, c_.pitcherChanger};
-}
+MatchMachine::MatchMachine(MatchCollaborators c)
+    : c_(std::move(c)),
+      play_{state_, c_.session, c_.random, c_.messages, c_.clock, c_.faces, c_.pitcherChanger} {}
 
 int MatchMachine::elapsed() {
   state_.clockTime = c_.clock.nowMs();
@@ -223,19 +221,19 @@ bool MatchMachine::restoreMatch(const MatchStartFiles& f) {
 
 bool MatchMachine::clickBattingStrategy(BattingStrategy chosen) {
   if (!accepting()) return false;
-  PlayContext p = play();
+  PlayContext& p = play();
   return dorimba::clickBattingStrategy(p, chosen);
 }
 
 bool MatchMachine::clickFieldingStrategy(FieldingStrategy chosen) {
   if (!accepting()) return false;
-  PlayContext p = play();
+  PlayContext& p = play();
   return dorimba::clickFieldingStrategy(p, chosen);
 }
 
 bool MatchMachine::clickPitcherChange() {
   if (!accepting() || !state_.fieldingPanelVisible) return false;
-  PlayContext p = play();
+  PlayContext& p = play();
   dorimba::clickPitcherChange(p);
   return true;
 }
@@ -290,9 +288,15 @@ void MatchMachine::tickRoll() {
   const int frame = s.dieFace;
   s.dieFace += 1;
   if (frame <= kLastFrameBeforeRoll) return;
+  roll();
+}
 
+// Apart from tickRoll, so its three frame ticks, most of the roll timer's work, stay a few
+// stores and do not pay for setting up the roll.
+void MatchMachine::roll() {
+  MatchState& s = state_;
   s.timers.roll = false;
-  PlayContext p = play();
+  PlayContext& p = play();
   const bool top = isTopHalf(s);
   if (s.rollPhase == 0) {
     if (top) {
@@ -338,7 +342,7 @@ void MatchMachine::endOfPlay() {
     return;
   }
   if (s.outCount == 3) {
-    PlayContext p = play();
+    PlayContext& p = play();
     if (endsAtThirdOut(p)) {
       phase_ = MatchPhase::gameOver;
       return;
@@ -401,7 +405,7 @@ void MatchMachine::topRestStep() {
   s.scoreboard[cell::playerRoleCaption] = text::roleCaption(s.playerBattingSlot);
   tousyusyasin(s);
   resetFaces(s);
-  PlayContext p = play();
+  PlayContext& p = play();
   tairyokuhantei(p);
   if (!c_.session.practice()) s.saveItemEnabled = true;
 }
@@ -410,7 +414,7 @@ void MatchMachine::bottomRestStep() {
   MatchState& s = state_;
   s.fieldingPanelVisible = true;
   resetFaces(s);
-  PlayContext p = play();
+  PlayContext& p = play();
   tairyokuhantei(p);
   s.cpPanel = s.cpLineup[s.cpBattingSlot];
   daritu(s);
@@ -426,7 +430,7 @@ void MatchMachine::tickSideChange() {
   if (!s.timers.sideChange) return;
   if (elapsed() < kSideChangeStep) return;
   Session& session = c_.session;
-  PlayContext p = play();
+  PlayContext& p = play();
 
   s.timers.sideChange = false;
   s.countLamps.fill(false);

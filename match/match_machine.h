@@ -152,10 +152,11 @@ class MatchMachine {
   static void ruikao(MatchState& s);
 
  private:
-  PlayContext play();
+  PlayContext& play() { return play_; }
   bool accepting() const;  // commands are taken only in play with no CP change pending
   void startNewMatch(const MatchStartFiles& files);
   bool restoreMatch(const MatchStartFiles& files);
+  [[gnu::noinline]] void roll();  // the roll timer's fourth tick
   void endOfPlay();
   void topRestStep();
   void bottomRestStep();
@@ -164,6 +165,8 @@ class MatchMachine {
 
   MatchCollaborators c_;
   MatchState state_;
+  // Built once: the rules take it on every tick and command.
+  PlayContext play_;
   MatchPhase phase_ = MatchPhase::notOpened;
   bool restored_ = false;
   bool playBallBannerVisible_ = false;

@@ -68,7 +68,7 @@ class AtBat {
     say(text::walk);
   }
 
-  void apply(const std::string& face);
+  void apply(const FaceText& face);
 
  private:
   void add(std::array<std::string, kSlots>& figures) {
@@ -203,7 +203,7 @@ void AtBat::pickoffOut(Base base) {
   clearBase(s_, base);
 }
 
-void AtBat::apply(const std::string& face) {
+void AtBat::apply(const FaceText& face) {
   if (face == text::infieldFly) {
     infieldFly();
   } else if (face == text::outfieldFly) {
@@ -272,8 +272,10 @@ void AtBat::apply(const std::string& face) {
 void refreshCountLamps(MatchState& s) { s.countLamps = countLampsFor(s); }
 
 void dagekihantei(PlayContext& p) {
-  const std::string face = p.state.banner;
-  AtBat(p).apply(face);
+  // A copy, as the play rewrites the banner; a face text is held in place with no allocation.
+  // A banner too long for a face is no face and changes nothing, like any other text.
+  const std::string& banner = p.state.banner;
+  if (banner.size() <= FaceText::kCapacity) AtBat(p).apply(FaceText(banner));
   refreshCountLamps(p.state);
 }
 
