@@ -3,7 +3,8 @@
 namespace dorimba::testing {
 namespace {
 
-int below(std::mt19937& r, int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); }
+// 0..n-1: the top 32 bits scaled by n, a multiply where a remainder would divide.
+int below(Xoshiro256& r, int n) { return static_cast<int>((r() >> 32) * static_cast<std::uint64_t>(n) >> 32); }
 
 constexpr int kMaxActions = 5000;  // far more than the commands of a nine-inning match
 constexpr std::int64_t kCpChangeMs = 2000;
@@ -59,13 +60,14 @@ bool MatchPlayer::play(GameMode mode, unsigned seed, std::mt19937& choices) {
   ticks_ = 0;
   cpRequests_ = cpRequestsAtSave_ = changerBase_ = 0;
   if (!openMachine(mode, LeagueState::betweenMatches)) return false;
+  Xoshiro256 chooser(choices());
   for (int action = 0; action < kMaxActions; ++action) {
     const int ticks = driver_->runUntilIdle(100'000);
     if (ticks < 0) return false;
     ticks_ += ticks;
     cpRequests_ = changerBase_ + changer_.cpChanges;
     if (machine_->phase() == MatchPhase::handedOff) return true;
-    if (!act(choices)) return false;
+    if (!act(chooser)) return false;
     driver_->sync();
     cpRequests_ = changerBase_ + changer_.cpChanges;
     step();
@@ -74,7 +76,7 @@ bool MatchPlayer::play(GameMode mode, unsigned seed, std::mt19937& choices) {
 }
 
 // One command of whichever panel waits.
-bool MatchPlayer::act(std::mt19937& choices) {
+bool MatchPlayer::act(Xoshiro256& choices) {
   const MatchState& s = machine_->state();
   if (s.cpPitcherChangePending) {
     // The formation window is open over a rest point: nothing to click until it closes.

@@ -45,7 +45,10 @@ class MatchPlayer {
   MatchPlayer(FaceSource& faces, Options options);
   explicit MatchPlayer(FaceSource& faces) : MatchPlayer(faces, Options{}) {}
 
-  // One whole match to the hand-off; false when it got stuck or failed to open.
+  // One whole match to the hand-off; false when it got stuck or failed to open. The match makes
+  // its choices with an engine of its own seeded by one draw of `choices`, so a run of matches
+  // still follows the one seeded stream: the choosing draws hundreds of times a match, and a
+  // Mersenne twister's refills there cost the benchmark over 2 % of a match.
   bool play(GameMode mode, unsigned seed, std::mt19937& choices);
 
   const MatchMachine& machine() const { return *machine_; }
@@ -59,7 +62,7 @@ class MatchPlayer {
 
  private:
   bool openMachine(GameMode mode, LeagueState state);
-  bool act(std::mt19937& choices);
+  bool act(Xoshiro256& choices);
   // After a command (or the open): counts it as a step and watches.
   void step();
   // After every step: onStep, and the end of the CP change's two seconds.

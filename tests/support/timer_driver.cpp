@@ -1,72 +1,59 @@
 #include "tests/support/timer_driver.h"
 
-#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace dorimba::testing {
+namespace {
+
+// Each timer's tick and interval, by its place in MatchTimers. Plain functions rather than
+// member pointers: a call through a member pointer first asks whether it is virtual.
+struct TimerTick {
+  void (*tick)(MatchMachine&);
+  int intervalMs;
+};
+constexpr std::array<TimerTick, 6> kTicks{{
+    {[](MatchMachine& m) { m.tickIntro(); }, kIntroIntervalMs},
+    {[](MatchMachine& m) { m.tickRoll(); }, kRollIntervalMs},
+    {[](MatchMachine& m) { m.tickPause(); }, kPauseIntervalMs},
+    {[](MatchMachine& m) { m.tickSideChange(); }, kSideChangeIntervalMs},
+    {nullptr, 0},  // the gauge, run by gaugePasses
+    {[](MatchMachine& m) { m.tickGameOver(); }, kGameOverIntervalMs},
+}};
+
+// A set of timers is MatchTimers' bytes, each flag 0 or 1, the first of the list the lowest.
+static_assert(std::endian::native == std::endian::little);
+static_assert(std::has_unique_object_representations_v<MatchTimers> && sizeof(MatchTimers) == 6);
+static_assert(offsetof(MatchTimers, intro) == 0 && offsetof(MatchTimers, roll) == 1 &&
+              offsetof(MatchTimers, pause) == 2 && offsetof(MatchTimers, sideChange) == 3 &&
+              offsetof(MatchTimers, gauge) == 4 && offsetof(MatchTimers, gameOver) == 5);
+
+}  // namespace
 
 TimerDriver::TimerDriver(MatchMachine& machine, FakeClock& clock, int gaugeIntervalMs, int periodSlackMs)
-    : machine_(machine),
-      clock_(clock),
-      flags_(machine.state().timers),
-      gaugeIntervalMs_(gaugeIntervalMs),
-      slackMs_(periodSlackMs) {
-  for (int i = 0; i < kTimers; ++i) intervals_[i] = interval(static_cast<Timer>(i));
+    : machine_(machine), clock_(clock), flags_(machine.state().timers), gaugeIntervalMs_(gaugeIntervalMs) {
+  for (int t = 0; t < kTimers; ++t) intervals_[t] = kTicks[t].intervalMs + periodSlackMs;
 }
 
-unsigned TimerDriver::enabledTimers() const {
-  return (flags_.intro ? bit(intro) : 0) | (flags_.roll ? bit(roll) : 0) | (flags_.pause ? bit(pause) : 0) |
-         (flags_.sideChange ? bit(sideChange) : 0) | (flags_.gameOver ? bit(gameOver) : 0);
-}
-
-int TimerDriver::interval(Timer t) const {
-  switch (t) {
-    case intro:
-      return kIntroIntervalMs + slackMs_;
-    case roll:
-      return kRollIntervalMs + slackMs_;
-    case pause:
-      return kPauseIntervalMs + slackMs_;
-    case sideChange:
-      return kSideChangeIntervalMs + slackMs_;
-    case gameOver:
-      return kGameOverIntervalMs + slackMs_;
-    case kTimers:
-      break;
-  }
-  return 1000;
-}
-
-void TimerDriver::tick(Timer t) {
-  switch (t) {
-    case intro:
-      machine_.tickIntro();
-      break;
-    case roll:
-      machine_.tickRoll();
-      break;
-    case pause:
-      machine_.tickPause();
-      break;
-    case sideChange:
-      machine_.tickSideChange();
-      break;
-    case gameOver:
-      machine_.tickGameOver();
-      break;
-    case kTimers:
-      break;
-  }
+TimerDriver::Timers TimerDriver::enabledTimers() const {
+  // Four bytes and two: a six-byte copy into the wider word would go through memory.
+  std::uint32_t first;
+  std::uint16_t last;
+  std::memcpy(&first, &flags_, sizeof first);
+  std::memcpy(&last, reinterpret_cast<const unsigned char*>(&flags_) + sizeof first, sizeof last);
+  return (Timers{first} | Timers{last} << 32) & ~bit(gauge);
 }
 
 void TimerDriver::sync() {
-  const unsigned on = enabledTimers();
+  const Timers on = enabledTimers();
   if (on != scheduled_) reschedule(on);
 }
 
-void TimerDriver::reschedule(unsigned on) {
+void TimerDriver::reschedule(Timers on) {
   const std::int64_t now = clock_.nowMs();
-  for (unsigned started = on & ~scheduled_; started != 0; started &= started - 1) {
-    const int t = std::countr_zero(started);
+  for (Timers started = on & ~scheduled_; started != 0; started &= started - 1) {
+    const int t = firstOf(started);
     due_[t] = now + intervals_[t];
   }
   scheduled_ = on;
@@ -76,29 +63,27 @@ void TimerDriver::reschedule(unsigned on) {
 void TimerDriver::findNext() {
   // On equal due times the first timer of the list ticks first.
   next_ = -1;
-  for (unsigned left = scheduled_; left != 0; left &= left - 1) {
-    const int t = std::countr_zero(left);
+  for (Timers left = scheduled_; left != 0; left &= left - 1) {
+    const int t = firstOf(left);
     if (next_ < 0 || due_[t] < due_[next_]) next_ = t;
   }
 }
 
 bool TimerDriver::step() {
   if (next_ < 0) return false;
-  const Timer t = static_cast<Timer>(next_);
-  clock_.set(due_[t]);
-  tick(t);
-  const unsigned on = enabledTimers();
-  if (on == scheduled_) {
-    // The usual tick: no flag changed (a frame of the roll, a second of a wait), so the timer
-    // runs on, next due one interval from now. So is one that stopped and started itself
-    // again in its tick, as a real timer restarts its interval.
-    due_[t] = clock_.nowMs() + intervals_[t];
-    if (on != bit(t)) findNext();
-  } else {
-    // Out of the schedule for a moment, the timer counts as switched on again when its flag
-    // is on after its tick, and so runs its interval from now as well.
-    scheduled_ &= ~bit(t);
+  const int t = next_;
+  const std::int64_t now = due_[t];
+  clock_.set(now);
+  kTicks[t].tick(machine_);
+  // Next due one interval from now, whatever the tick did: a frame of the roll or a second of a
+  // wait runs on, and a timer that stopped and started itself again restarts its interval, as
+  // a real timer does. One that stopped is out of the schedule below, its due time unread.
+  due_[t] = now + intervals_[t];
+  const Timers on = enabledTimers();
+  if (on != scheduled_) {
     reschedule(on);
+  } else if (on != bit(t)) {
+    findNext();
   }
   if (afterTick) afterTick();
   return true;

@@ -4,6 +4,7 @@
 // jumps straight to the next tick that is due. Used by the soak test and the benchmark.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -32,27 +33,31 @@ class TimerDriver {
   std::function<void()> afterTick;
 
  private:
-  enum Timer { intro, roll, pause, sideChange, gameOver, kTimers };
-  static constexpr unsigned bit(int t) { return 1u << t; }
-  // The flags of the timers driven here, one bit each (the gauge is gaugePasses').
-  unsigned enabledTimers() const;
+  // The timers in the order of MatchTimers, which is the window's list. The gauge keeps its
+  // place but is never scheduled here (it is gaugePasses').
+  enum Timer { intro, roll, pause, sideChange, gauge, gameOver, kTimers };
+  // A set of timers is a word with a byte for each, laid out as MatchTimers lays out its flags,
+  // so the flags are read as a set in two loads instead of a look at each: the driver reads
+  // them after every tick, and flag by flag that cost about as much as the roll frame it drives.
+  using Timers = std::uint64_t;
+  static constexpr Timers bit(int t) { return Timers{1} << (8 * t); }
+  static int firstOf(Timers set) { return std::countr_zero(set) / 8; }
+  // The timers switched on, the gauge left out.
+  Timers enabledTimers() const;
   // Starts the interval of each timer in `on` that was not scheduled, then finds the next due.
-  void reschedule(unsigned on);
+  void reschedule(Timers on);
   void findNext();
-  void tick(Timer t);
-  int interval(Timer t) const;
 
   MatchMachine& machine_;
   FakeClock& clock_;
   const MatchTimers& flags_;  // the timers' enabled flags in the machine's state
   int gaugeIntervalMs_;
-  int slackMs_;
-  // The timers as of the last sync (a bit each) and the one of them due first (-1: none); sync
-  // works them out again only when a flag changed, which most commands leave alone.
-  unsigned scheduled_ = 0;
+  std::array<int, kTimers> intervals_{};  // the slack included
+  // The timers as of the last sync and the one of them due first (-1: none); sync works them
+  // out again only when a flag changed, which most commands leave alone.
+  Timers scheduled_ = 0;
   int next_ = -1;
   std::array<std::int64_t, kTimers> due_{};
-  std::array<int, kTimers> intervals_{};
 };
 
 }  // namespace dorimba::testing
