@@ -106,19 +106,10 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
 }  // namespace
 
-std::optional<long> parseCount(std::string_view t) {
-  if (t.empty() || t.size() > 9) return std::nullopt;
-  // Digits only, the usual case, are added up at once: the match reads its counts on every
-  // pitch. Anything else takes the general parse, which also has "-0" come to 0.
+std::optional<long> detail::parseOtherCount(std::string_view t) {
   long n = 0;
-  for (const char c : t) {
-    if (c < '0' || c > '9') {
-      const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-      if (ec != std::errc() || end != t.data() + t.size() || n < 0) return std::nullopt;
-      return n;
-    }
-    n = n * 10 + (c - '0');
-  }
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (ec != std::errc() || end != t.data() + t.size() || n < 0) return std::nullopt;
   return n;
 }
 

@@ -1,5 +1,6 @@
 #include "match/match_machine.h"
 
+#include <memory>
 #include <utility>
 
 #include "common/average.h"
@@ -78,7 +79,10 @@ void MatchMachine::ruikao(MatchState& s) {
 
 bool MatchMachine::open() {
   if (phase_ != MatchPhase::notOpened) return false;
-  state_ = MatchState{};
+  // A fresh state built in place: assigning a new one would move its hundred-odd texts and
+  // faces one by one into the old, at three times the cost.
+  std::destroy_at(&state_);
+  std::construct_at(&state_);
   state_.scoreboard[cell::cpRoleCaption] = text::pitcherRole;
   state_.scoreboard[cell::playerRoleCaption] = text::roleCaption(0);
 
