@@ -56,16 +56,21 @@ void kensei(const FaceSituation& situation, RandomSource& random, FaceFill& fill
   drawSix(table, random, fill);
 }
 
+namespace {
+
+// The faces by the batting strategy, returned straight from the procedure that builds them.
+FaceFill strategyFaces(const FaceSituation& situation, RandomSource& random) {
+  if (situation.battingStrategy == BattingStrategy::steal) return tourui(situation, random);
+  if (situation.battingStrategy == BattingStrategy::bunt) return bant(situation, random);
+  FaceFill fill = battingProcedureFor(situation.batter)(situation, random);
+  if (situation.pitch == text::wastePitch) drawSix(lookupName<tables::meatballTables>(situation.batter), random, fill);
+  return fill;
+}
+
+}  // namespace
+
 FaceFill battipe(const FaceSituation& situation, RandomSource& random) {
-  FaceFill fill;
-  if (situation.battingStrategy == BattingStrategy::steal) {
-    fill = tourui(situation, random);
-  } else if (situation.battingStrategy == BattingStrategy::bunt) {
-    fill = bant(situation, random);
-  } else {
-    fill = battingProcedureFor(situation.batter)(situation, random);
-    if (situation.pitch == text::wastePitch) drawSix(lookupName<tables::meatballTables>(situation.batter), random, fill);
-  }
+  FaceFill fill = strategyFaces(situation, random);
   if (situation.pitch == text::pickoffThrow) kensei(situation, random, fill);
   return fill;
 }

@@ -14,11 +14,13 @@ inline void drawSix(Table table, RandomSource& random, FaceFill& fill) {
     fill.faces.fill(*only);
     return;
   }
+  const DrawLookup lookup(table);
+  int d = 0;
   for (int k = 0; k < kFaces; ++k) {
-    const int d = random.draw(kDrawRange);
-    fill.lastDraw = d;
-    fill.faces[k] = faceOf(table, d);
+    d = random.draw(kDrawRange);
+    fill.faces[k] = lookup.faceOf(d);
   }
+  fill.lastDraw = d;
 }
 
 }  // namespace dorimba
