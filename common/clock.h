@@ -31,7 +31,10 @@ class FakeClock final : public Clock {
 
 // Whole seconds elapsed from a stamp to now, each read to the whole second. A step at N s
 // comes on the N-th 1-s tick, or on the (N - 1)-th when the stamp fell late in its second.
-constexpr std::int64_t wholeSeconds(std::int64_t ms) { return ms >= 0 ? ms / 1000 : -((999 - ms) / 1000); }
+// A clock reading is never negative in the game; dividing it unsigned saves the sign fix-up.
+constexpr std::int64_t wholeSeconds(std::int64_t ms) {
+  return ms >= 0 ? static_cast<std::int64_t>(static_cast<std::uint64_t>(ms) / 1000) : -((999 - ms) / 1000);
+}
 constexpr int elapsedSeconds(std::int64_t stampMs, std::int64_t nowMs) {
   // Floor, not truncation, so a fake clock may start below zero.
   return static_cast<int>(wholeSeconds(nowMs) - wholeSeconds(stampMs));

@@ -13,14 +13,6 @@ std::string baseStateText(const MatchState& s) {
   return out;
 }
 
-FaceList& battingFaces(MatchState& s) { return isTopHalf(s) ? s.playerFaces : s.cpFaces; }
-FaceList& fieldingFaces(MatchState& s) { return isTopHalf(s) ? s.cpFaces : s.playerFaces; }
-const std::string& batterName(const MatchState& s) { return isTopHalf(s) ? s.playerPanel : s.cpPanel; }
-const std::string& pitcherName(const MatchState& s) { return isTopHalf(s) ? s.cpPanel : s.playerPanel; }
-int batterFigureSlot(const MatchState& s) {
-  return isTopHalf(s) ? s.playerBattingSlot : cpSlot(s.cpBattingSlot);
-}
-
 int cellRuns(std::string_view cellText) {
   int value = 0;
   for (char c : cellText) {
@@ -32,7 +24,13 @@ int cellRuns(std::string_view cellText) {
 
 int boardRowTotal(const MatchState& s, int firstInningCell) {
   int total = 0;
-  for (int i = 0; i < 9; ++i) total += cellRuns(s.scoreboard[firstInningCell + i]);
+  for (int i = 0; i < 9; ++i) {
+    const std::string& c = s.scoreboard[firstInningCell + i];
+    // An inning's cell is nearly always empty or one digit; both are read at once.
+    if (c.empty()) continue;
+    const unsigned digit = static_cast<unsigned char>(c[0]) - '0';
+    total += c.size() == 1 && digit <= 9 ? static_cast<int>(digit) : cellRuns(c);
+  }
   return total;
 }
 

@@ -187,12 +187,15 @@ int boardRowTotal(const MatchState& s, int firstInningCell);
 std::string baseStateText(const MatchState& s);
 
 // The batting side's six faces, panel caption and portrait; the fielding side's likewise.
-FaceList& battingFaces(MatchState& s);
-FaceList& fieldingFaces(MatchState& s);
-const std::string& batterName(const MatchState& s);
-const std::string& pitcherName(const MatchState& s);
+// Inline: every pitch asks for them many times over.
+inline FaceList& battingFaces(MatchState& s) { return isTopHalf(s) ? s.playerFaces : s.cpFaces; }
+inline FaceList& fieldingFaces(MatchState& s) { return isTopHalf(s) ? s.cpFaces : s.playerFaces; }
+inline const std::string& batterName(const MatchState& s) { return isTopHalf(s) ? s.playerPanel : s.cpPanel; }
+inline const std::string& pitcherName(const MatchState& s) { return isTopHalf(s) ? s.cpPanel : s.playerPanel; }
 // The 18-slot index of the batter at the plate (or, after the order advanced, the next one).
-int batterFigureSlot(const MatchState& s);
+inline int batterFigureSlot(const MatchState& s) {
+  return isTopHalf(s) ? s.playerBattingSlot : cpSlot(s.cpBattingSlot);
+}
 
 // The invariants that hold between any two steps of a rule: ranges of the counters, a free
 // base without name or picture, an occupied one with a roster name and its portrait, totals
