@@ -67,8 +67,7 @@ bool MatchPlayer::play(GameMode mode, unsigned seed, std::mt19937& choices) {
     ticks_ += ticks;
     cpRequests_ = changerBase_ + changer_.cpChanges;
     if (machine_->phase() == MatchPhase::handedOff) return true;
-    if (!act(chooser)) return false;
-    driver_->sync();
+    if (!act(chooser)) return false;  // the next runUntilIdle takes in the timers it switched
     cpRequests_ = changerBase_ + changer_.cpChanges;
     step();
   }

@@ -82,7 +82,7 @@ bool TimerDriver::step() {
   const Timers on = enabledTimers();
   if (on != scheduled_) {
     reschedule(on);
-  } else if (on != bit(t)) {
+  } else if (several(on)) {
     findNext();
   }
   if (afterTick) afterTick();

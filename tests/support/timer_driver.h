@@ -23,8 +23,9 @@ class TimerDriver {
   // Performs the next due tick of the timers other than the gauge; false when none runs.
   // Commands since the last tick must have been followed by sync().
   bool step();
-  // Steps until only the gauge (or nothing) runs: a rest point, a request pad waiting for the
-  // die, or the end of the match. Returns the number of ticks, or -1 past maxTicks.
+  // Syncs, then steps until only the gauge (or nothing) runs: a rest point, a request pad
+  // waiting for the die, or the end of the match. Returns the number of ticks, or -1 past
+  // maxTicks.
   int runUntilIdle(int maxTicks = 1000);
   // n passes of the gauge, each one gauge interval later.
   void gaugePasses(int n);
@@ -42,6 +43,8 @@ class TimerDriver {
   using Timers = std::uint64_t;
   static constexpr Timers bit(int t) { return Timers{1} << (8 * t); }
   static int firstOf(Timers set) { return std::countr_zero(set) / 8; }
+  // More than one timer: some are left when the first is cleared.
+  static bool several(Timers set) { return (set & (set - 1)) != 0; }
   // The timers switched on, the gauge left out.
   Timers enabledTimers() const;
   // Starts the interval of each timer in `on` that was not scheduled, then finds the next due.
