@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <limits>
@@ -122,6 +123,14 @@ std::optional<std::string> cp932ToUtf8(std::string_view in) { return fromCp932Co
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// What ends a quoted text: its closing quote, or a line end, which is an error. A table, as
+// the search runs over every byte of every text read.
+constexpr auto kEndsQuoted = [] {
+  std::array<bool, 256> ends{};
+  ends['"'] = ends['\r'] = ends['\n'] = true;
+  return ends;
+}();
+
 std::string fieldMessage(std::string_view fileName, std::size_t fieldNumber, std::string_view what) {
   return fileMessage(fileName, std::to_string(fieldNumber) + std::string(text::fileFieldSuffix) + std::string(what));
 }
@@ -199,54 +208,54 @@ Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName) {
 // double quote, a comma or a line end, so the separators can be found before converting.
 std::string decodeRecord(std::string_view bytes, std::string_view fileName, FieldSink& sink, std::size_t& count) {
   Converter& converter = fromCp932Converter();
-  count = 0;
-  std::size_t pos = 0;
-  const std::size_t size = bytes.size();
+  const char* p = bytes.data();
+  const char* const last = p + bytes.size();
   auto skipBlanks = [&] {
-    while (pos < size && isBlank(bytes[pos])) ++pos;
+    while (p != last && isBlank(*p)) ++p;
   };
+  // Counted in a local: through the reference it would be stored again around every call of
+  // the sink, which might alias it.
+  std::size_t fields = 0;
 
   skipBlanks();
-  if (pos >= size || isLineEnd(bytes[pos])) return fileMessage(fileName, text::fileEmpty);
+  if (p == last || isLineEnd(*p)) return fileMessage(fileName, text::fileEmpty);
 
   while (true) {
-    const std::size_t index = count;
     skipBlanks();
-    if (pos < size && bytes[pos] == '"') {
-      const std::size_t start = pos + 1;
-      std::size_t end = start;
-      while (end < size && bytes[end] != '"' && !isLineEnd(bytes[end])) ++end;
-      if (end >= size || bytes[end] != '"') return fieldMessage(fileName, index + 1, text::fileUnterminatedQuote);
-      if (!converter.convert(bytes.substr(start, end - start), sink.textField(index)))
-        return fieldMessage(fileName, index + 1, text::fileNotCp932);
-      pos = end + 1;
+    if (p != last && *p == '"') {
+      const char* const start = ++p;
+      while (p != last && !kEndsQuoted[static_cast<unsigned char>(*p)]) ++p;
+      if (p == last || *p != '"') return fieldMessage(fileName, fields + 1, text::fileUnterminatedQuote);
+      if (!converter.convert(std::string_view(start, static_cast<std::size_t>(p - start)), sink.textField(fields)))
+        return fieldMessage(fileName, fields + 1, text::fileNotCp932);
+      ++p;
       skipBlanks();
-      if (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos]))
-        return fieldMessage(fileName, index + 1, text::fileAfterQuote);
+      if (p != last && *p != ',' && !isLineEnd(*p)) return fieldMessage(fileName, fields + 1, text::fileAfterQuote);
     } else {
-      const std::size_t start = pos;
-      while (pos < size && bytes[pos] != ',' && !isLineEnd(bytes[pos])) ++pos;
-      std::string_view word = bytes.substr(start, pos - start);
+      const char* const start = p;
+      while (p != last && *p != ',' && !isLineEnd(*p)) ++p;
+      std::string_view word(start, static_cast<std::size_t>(p - start));
       while (!word.empty() && isBlank(word.back())) word.remove_suffix(1);
-      if (word.empty()) return fieldMessage(fileName, index + 1, text::fileEmptyField);
+      if (word.empty()) return fieldMessage(fileName, fields + 1, text::fileEmptyField);
       std::string_view digits = word;
       if (digits.front() == '+') digits.remove_prefix(1);
       long value = 0;
       const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
       if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-        return fieldMessage(fileName, index + 1, text::fileNotANumber);
-      sink.numberField(index, value);
+        return fieldMessage(fileName, fields + 1, text::fileNotANumber);
+      sink.numberField(fields, value);
     }
-    ++count;
-    if (pos < size && bytes[pos] == ',') {
-      ++pos;
+    ++fields;
+    if (p != last && *p == ',') {
+      ++p;
       continue;
     }
     break;
   }
   // One record a file: after its line end only blank lines may follow.
-  while (pos < size && (isLineEnd(bytes[pos]) || isBlank(bytes[pos]))) ++pos;
-  if (pos < size) return fileMessage(fileName, text::fileExtraData);
+  while (p != last && (isLineEnd(*p) || isBlank(*p))) ++p;
+  if (p != last) return fileMessage(fileName, text::fileExtraData);
+  count = fields;
   return {};
 }
 

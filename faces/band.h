@@ -56,7 +56,8 @@ class DrawLookup {
 
   constexpr std::string_view faceOf(int d) const {
     const std::size_t b = bandsBelow(d);
-    if (b < table_.size() && table_[b].first <= d && d <= table_[b].last) return table_[b].face;
+    if (b < table_.size() && table_[b].first <= d && d <= table_[b].last) [[likely]]
+      return table_[b].face;
     return dorimba::faceOf(table_, d);
   }
 

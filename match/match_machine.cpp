@@ -510,6 +510,19 @@ void MatchMachine::recordsViewClosed() {
   if (handOffDue_) handOff();
 }
 
+namespace {
+
+// Two texts as one, written once into the room they need: adding a word to a team name made
+// a text of the word and then moved it behind a copy of the name.
+std::string joined(std::string_view first, std::string_view second) {
+  std::string out;
+  out.reserve(first.size() + second.size());
+  out.append(first).append(second);
+  return out;
+}
+
+}  // namespace
+
 void MatchMachine::handOff() {
   if (phase_ == MatchPhase::handedOff) return;
   handOffDue_ = false;
@@ -521,7 +534,7 @@ void MatchMachine::handOff() {
   r.use = ResultUse::matchResult;
   r.front = ResultFrame::result;
   if (official) {
-    r.recordLine[0] = s.scoreboard[cell::playerTeamName] + std::string(text::recordLineSuffix);
+    r.recordLine[0] = joined(s.scoreboard[cell::playerTeamName], text::recordLineSuffix);
     r.recordLineVisible = true;
     r.frameCaption = text::resultFrameOfficial;
   }
@@ -533,10 +546,10 @@ void MatchMachine::handOff() {
   const int player = cellRuns(s.scoreboard[cell::topTotal]);
   const int cp = cellRuns(s.scoreboard[cell::bottomTotal]);
   if (cp < player) {
-    r.headline = s.scoreboard[cell::playerTeamName] + std::string(text::victory);
+    r.headline = joined(s.scoreboard[cell::playerTeamName], text::victory);
     outcome_ = 0;
   } else if (cp != player) {
-    r.headline = s.scoreboard[cell::cpTeamName] + std::string(text::victory);
+    r.headline = joined(s.scoreboard[cell::cpTeamName], text::victory);
     outcome_ = 1;
   } else {
     r.headline = text::draw;

@@ -158,8 +158,10 @@ class MatchMachine {
   bool restoreMatch(const MatchStartFiles& files);
   [[gnu::noinline]] void roll();  // the roll timer's fourth tick
   void endOfPlay();
-  void topRestStep();
-  void bottomRestStep();
+  // Out of line, as roll() is: most pause ticks only look at the clock, and inlined these
+  // would have every tick save the registers they need.
+  [[gnu::noinline]] void topRestStep();
+  [[gnu::noinline]] void bottomRestStep();
   void handOff();
   int elapsed();
 
