@@ -37,12 +37,10 @@ TimerDriver::TimerDriver(MatchMachine& machine, FakeClock& clock, int gaugeInter
 }
 
 TimerDriver::Timers TimerDriver::enabledTimers() const {
-  // Four bytes and two: a six-byte copy into the wider word would go through memory.
-  std::uint32_t first;
-  std::uint16_t last;
-  std::memcpy(&first, &flags_, sizeof first);
-  std::memcpy(&last, reinterpret_cast<const unsigned char*>(&flags_) + sizeof first, sizeof last);
-  return (Timers{first} | Timers{last} << 32) & ~bit(gauge);
+  // The first four in one load, then the game over's past the gauge's byte, which stays clear.
+  std::uint32_t firstFour;
+  std::memcpy(&firstFour, &flags_, sizeof firstFour);
+  return Timers{firstFour} | Timers{flags_.gameOver} << (8 * gameOver);
 }
 
 void TimerDriver::sync() {
