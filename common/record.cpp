@@ -98,10 +98,12 @@ class Converter {
 
   // Converts the whole input into out, or gives false; never stops half way with a partial
   // result (out is then of no use). Writing into the caller's text spares a move per field.
-  bool convert(std::string_view in, std::string& out) {
+  bool convert(std::string_view in, std::string& out) { return convert(in, isAscii(in), out); }
+  // The same for a text whose reader has already seen whether it is all ASCII.
+  bool convert(std::string_view in, bool ascii, std::string& out) {
     // Most fields are figures and plain words: where iconv leaves every ASCII byte as it is
     // (checked once, when the descriptor is opened), such a text needs no call at all.
-    if (asciiUnchanged_ && isAscii(in)) {
+    if (asciiUnchanged_ && ascii) {
       out.assign(in);
       return true;
     }
@@ -281,13 +283,19 @@ std::string decodeRecord(std::string_view bytes, std::string_view fileName, Fiel
     skipBlanks();
     if (p != last && *p == '"') {
       const char* const start = ++p;
-      while (p != last && !kEndsQuoted[static_cast<unsigned char>(*p)]) ++p;
+      // The search sees every byte of the text, so it also tells whether all are ASCII.
+      unsigned char allBits = 0;
+      for (; p != last && !kEndsQuoted[static_cast<unsigned char>(*p)]; ++p) allBits |= static_cast<unsigned char>(*p);
       if (p == last || *p != '"') return fieldMessage(fileName, fields + 1, text::fileUnterminatedQuote);
-      if (!converter.convert(std::string_view(start, static_cast<std::size_t>(p - start)), sink.textField(fields)))
+      const std::string_view quoted(start, static_cast<std::size_t>(p - start));
+      const bool ascii = allBits < 0x80;
+      if (!converter.convert(quoted, ascii, sink.textField(fields)))
         return fieldMessage(fileName, fields + 1, text::fileNotCp932);
       ++p;
-      skipBlanks();
-      if (p != last && *p != ',' && !isLineEnd(*p)) return fieldMessage(fileName, fields + 1, text::fileAfterQuote);
+      if (p != last && *p != ',') {  // blanks may stand before the comma; mostly the comma follows
+        skipBlanks();
+        if (p != last && *p != ',' && !isLineEnd(*p)) return fieldMessage(fileName, fields + 1, text::fileAfterQuote);
+      }
     } else {
       const char* const start = p;
       while (p != last && *p != ',' && !isLineEnd(*p)) ++p;
