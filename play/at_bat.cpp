@@ -72,7 +72,7 @@ class AtBat {
 
  private:
   void add(std::array<std::string, kSlots>& figures) {
-    figures[slot_] = std::to_string(cellRuns(figures[slot_]) + 1);
+    writeCount(figures[slot_], cellRuns(figures[slot_]) + 1);
   }
   void strikeOut(std::string_view message) {
     endWithAtBat();

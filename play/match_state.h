@@ -205,5 +205,7 @@ bool isConsistent(const MatchState& s, std::string* why = nullptr);
 
 // The sum of a board row's inning cells: each cell's leading number, 0 for an empty text or "×".
 int cellRuns(std::string_view cellText);
+// Writes a count (runs, a batter's figure) as its decimal text, as std::to_string would.
+void writeCount(std::string& text, int count);
 
 }  // namespace dorimba

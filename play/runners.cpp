@@ -50,7 +50,7 @@ const RunnerMove* applyMove(MatchState& s, std::span<const RunnerMove> table) {
 
 void addRbi(MatchState& s, int runs) {
   std::string& c = s.rbiBySlot[batterFigureSlot(s)];
-  c = std::to_string(cellRuns(c) + runs);
+  writeCount(c, cellRuns(c) + runs);
 }
 
 }  // namespace detail

@@ -61,6 +61,27 @@ TEST(MatchState, CellRunsReadsTheLeadingNumber) {
   EXPECT_EQ(cellRuns("12"), 12);
 }
 
+TEST(MatchState, BoardRowTotalAddsEveryKindOfCell) {
+  MatchState s = testing::newMatch();
+  const std::array<std::string, 9> row = {"3", "", "12", "×", "x", "0", "9", "2a", ""};
+  for (int i = 0; i < 9; ++i) s.scoreboard[cell::bottomInning1 + i] = row[i];
+  EXPECT_EQ(boardRowTotal(s, cell::bottomInning1), 3 + 12 + 9 + 2);
+}
+
+TEST(MatchState, WriteCountReplacesTheWholeTextWithTheDecimal) {
+  struct Case {
+    const char* before;
+    int count;
+    const char* after;
+  };
+  for (const Case& c : {Case{"", 0, "0"}, Case{"12", 3, "3"}, Case{"×", 9, "9"}, Case{"9", 10, "10"},
+                        Case{"7", 123, "123"}, Case{"", -2, "-2"}}) {
+    std::string text = c.before;
+    writeCount(text, c.count);
+    EXPECT_EQ(text, c.after) << "from \"" << c.before << "\" with " << c.count;
+  }
+}
+
 TEST(PitcherChange, CpChangeCountsOnceAndNeverPassesThree) {
   PlayFixture f;
   f.session.cpPitcherFatigue = 90;
