@@ -8,8 +8,6 @@
 namespace dorimba {
 namespace {
 
-constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 std::uint64_t splitmix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -28,32 +26,12 @@ Xoshiro256::Xoshiro256(std::uint64_t seed) {
   for (std::uint64_t& word : s_) word = splitmix64(seed);
 }
 
-std::uint64_t Xoshiro256::operator()() {
-  const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-  const std::uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = rotl(s_[3], 45);
-  return result;
-}
-
 SystemRandom::SystemRandom() : engine_(deviceSeed()) {}
 SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 
 // The top 53 bits of one output, scaled to [0, 1): every double on that grid equally likely,
 // and never 1.0, at a fraction of generate_canonical's cost.
 double SystemRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
-// The integer part of u * n for u = x / 2^64, worked out exactly in integers with one multiply:
-// every face of every fill waits for a draw.
-int SystemRandom::draw(int n) {
-  if (n <= 0) return 0;
-  const unsigned __int128 scaled = static_cast<unsigned __int128>(engine_()) * static_cast<unsigned>(n);
-  return static_cast<int>(scaled >> 64);
-}
 
 int SystemRandom::splitDraw() { return static_cast<int>(std::lround(std::min(uniform(), 1.0) * 17.0)); }
 

@@ -27,9 +27,20 @@ class Xoshiro256 {
   // The state is spread from the seed by splitmix64, so nearby seeds give unrelated streams
   // and the all-zero state (the one the engine cannot leave) never occurs.
   explicit Xoshiro256(std::uint64_t seed);
-  std::uint64_t operator()();
+  std::uint64_t operator()() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+  }
 
  private:
+  static constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint64_t s_[4];
 };
 
@@ -39,7 +50,15 @@ class SystemRandom final : public RandomSource {
  public:
   SystemRandom();
   explicit SystemRandom(std::uint64_t seed);
-  int draw(int n) override;
+  // The integer part of u * n for u = x / 2^64, worked out exactly in integers with one multiply:
+  // every face of every fill waits for a draw. Defined here, with the engine's step, so a rule
+  // that holds a RandomSource& gets the draw inlined behind a check of the type instead of a
+  // call: a match makes some 1,700 draws.
+  int draw(int n) override {
+    if (n <= 0) return 0;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(engine_()) * static_cast<unsigned>(n);
+    return static_cast<int>(scaled >> 64);
+  }
   int splitDraw() override;
 
  private:
