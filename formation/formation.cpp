@@ -170,7 +170,8 @@ std::string Formation::loadChange() {
   const bool playerChange = s_.mode == FormationMode::playerPitcherChange;
   const Side changing = playerChange ? Side::player : Side::cp;
   disableUsed(changing, 0, practice ? 3 : 7);
-  const int current = slotOf(playerChange ? s_.playerPitcherSlotText : s_.cpPitcherSlotText);
+  // The slot as read and checked above, not parsed back from its text.
+  const int current = static_cast<int>(playerChange ? pitchers->playerSlot : pitchers->cpSlot);
   s_.nameEnabled[current] = false;
   s_.pitcherMarks[current] = true;
 
