@@ -5,13 +5,78 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
-#include <unordered_map>
 
 #include "common/texts.h"
 
 namespace dorimba {
 namespace {
+
+// What iconv gave for each text, kept for the names and team names that every match reads
+// again: a table of fixed size in which a text is found from a hash of its bytes, the next
+// places taken in turn when its own is (open addressing). At half full it is emptied and
+// fills anew, so no run of odd texts makes it grow and a lookup stays a hash, a comparison or
+// two and the copy; a general hash map spent more than that on hashing and its buckets.
+class ConversionMemo {
+ public:
+  const std::string* find(std::string_view in) const {
+    for (std::size_t i = placeOf(in);; i = (i + 1) % kPlaces) {
+      const Entry& e = table_[i];
+      if (!e.taken) return nullptr;
+      if (e.in == in) return &e.out;
+    }
+  }
+
+  void remember(std::string_view in, const std::string& out) {
+    if (entries_ >= kPlaces / 2) {
+      for (Entry& e : table_) e.taken = false;
+      entries_ = 0;
+    }
+    std::size_t i = placeOf(in);
+    while (table_[i].taken) i = (i + 1) % kPlaces;
+    table_[i].in.assign(in);
+    table_[i].out = out;
+    table_[i].taken = true;
+    ++entries_;
+  }
+
+ private:
+  static constexpr std::size_t kPlaces = 256;
+
+  // Mixes the first and the last eight bytes (every byte of a name of up to eight characters)
+  // with the length: a few instructions, where a hash over every byte cost more than the rest
+  // of the lookup. Longer texts that differ only in between share a place and its neighbours.
+  static std::size_t placeOf(std::string_view in) {
+    const std::size_t n = in.size();
+    const char* p = in.data();
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (n >= 8) {
+      std::memcpy(&head, p, 8);
+      std::memcpy(&tail, p + n - 8, 8);
+    } else if (n >= 4) {
+      std::uint32_t first;
+      std::uint32_t last;
+      std::memcpy(&first, p, 4);
+      std::memcpy(&last, p + n - 4, 4);
+      head = first;
+      tail = last;
+    } else {
+      for (std::size_t i = 0; i < n; ++i) head = head << 8 | static_cast<unsigned char>(p[i]);
+    }
+    const std::uint64_t mixed = (head ^ (tail * 0x9e3779b97f4a7c15u) ^ n) * 0xff51afd7ed558ccdu;
+    return static_cast<std::size_t>(mixed >> 32) % kPlaces;
+  }
+
+  struct Entry {
+    std::string in, out;
+    bool taken = false;
+  };
+  std::array<Entry, kPlaces> table_;
+  std::size_t entries_ = 0;
+};
 
 // One conversion descriptor per direction and thread, opened on first use and kept: opening
 // one costs far more than converting a field, and every record of every file converts its texts.
@@ -42,15 +107,13 @@ class Converter {
     }
     // The other texts are the names of the teams and children, the same few dozen read in
     // every match: each is converted by iconv once and then taken from the memo.
-    if (const auto known = memo_.find(in); known != memo_.end()) {
-      out = known->second;
+    if (const std::string* known = memo_.find(in)) {
+      out = *known;
       return true;
     }
     if (!convertWithIconv(in, out)) return false;
-    // Bounded in count and in length, so that no run of odd texts can make it grow large.
-    if (in.size() > kMemoTextBytes) return true;
-    if (memo_.size() >= kMemoEntries) memo_.clear();
-    memo_.emplace(in, out);
+    // Bounded in length too, so that no odd text makes the memo large.
+    if (in.size() <= kMemoTextBytes) memo_.remember(in, out);
     return true;
   }
 
@@ -62,7 +125,6 @@ class Converter {
 
  private:
   static constexpr int kAsciiEnd = 0x80;
-  static constexpr std::size_t kMemoEntries = 256;
   static constexpr std::size_t kMemoTextBytes = 64;  // a name is a few characters
 
   static bool isAscii(std::string_view in) {
@@ -99,12 +161,7 @@ class Converter {
 
   iconv_t cd_;
   bool asciiUnchanged_ = false;
-  // What iconv gave for each input; looked up by the bytes' view, with no text built for it.
-  struct BytesHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
-  };
-  std::unordered_map<std::string, std::string, BytesHash, std::equal_to<>> memo_;
+  ConversionMemo memo_;
 };
 
 Converter& toCp932Converter() {

@@ -214,18 +214,18 @@ std::string decodeInto<PitcherAssignmentRecord>(std::string_view bytes, std::str
   return numbersFromBytes<2>(bytes, fileName, {&record.cpSlot, &record.playerSlot});
 }
 
-#define DORIMBA_TEXT_RECORD(R)                                                     \
-  template <>                                                                      \
-  Fields toFields<R>(const R& record) {                                            \
-    return textsToFields(record);                                                  \
-  }                                                                                \
-  template <>                                                                      \
-  Loaded<R> fromFields<R>(Fields fields, std::string_view fileName) {              \
-    return textsFromFields<R>(fields, fileName);                                   \
-  }                                                                                \
-  template <>                                                                      \
+#define DORIMBA_TEXT_RECORD(R)                                                              \
+  template <>                                                                               \
+  Fields toFields<R>(const R& record) {                                                     \
+    return textsToFields(record);                                                           \
+  }                                                                                         \
+  template <>                                                                               \
+  Loaded<R> fromFields<R>(Fields fields, std::string_view fileName) {                       \
+    return textsFromFields<R>(fields, fileName);                                            \
+  }                                                                                         \
+  template <>                                                                               \
   std::string decodeInto<R>(std::string_view bytes, std::string_view fileName, R& record) { \
-    return textsFromBytes(bytes, fileName, record);                                \
+    return textsFromBytes(bytes, fileName, record);                                         \
   }
 DORIMBA_TEXT_RECORD(LineupRecord)
 DORIMBA_TEXT_RECORD(UsedPitchersRecord)

@@ -232,6 +232,20 @@ TEST(DecodeRecord, TheSameBytesReadAlikeEveryTimeWhateverTheNumberOfNames) {
   }
 }
 
+TEST(DecodeRecord, NamesThatShareTheirEndsAreNotMixedUp) {
+  // Long texts alike in their first and last bytes, each read after the others are known.
+  std::vector<std::string> names;
+  for (const char* middle : {"あ", "い", "う", "え", "お", "か", "き"})
+    names.push_back("ＹＯＵＲ" + std::string(middle) + "ＴＥＡＭ");
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& name : names) {
+      Loaded<Fields> got = decodeRecord("\"" + toCp932(name).value() + "\"\r\n", "x.dzm");
+      ASSERT_TRUE(got.ok()) << got.error();
+      EXPECT_EQ(got->front().text, name);
+    }
+  }
+}
+
 // ---- texts that cannot be stored ----
 
 struct UnstorableRow {
