@@ -37,6 +37,8 @@ constexpr std::array<RunnerMove, 7> buntPopUpMoves = {{
 
 // clang-format on
 
+static_assert(detail::runnersMoveUp(grounderMoves) && detail::runnersMoveUp(buntPopUpMoves));
+
 // One at-bat's bookkeeping, keyed to the batter of the play (taken before the order advances).
 class AtBat {
  public:

@@ -160,7 +160,9 @@ struct MatchState {
 
 // ---- Small readers every rule shares ----
 
-constexpr bool isTopHalf(const MatchState& s) { return s.halfInning % 2 == 1; }
+// Asked for everywhere, many times a pitch. Only a positive number is a half-inning, and for one
+// the compiler tests the low bit instead of working out a signed remainder.
+constexpr bool isTopHalf(const MatchState& s) { return s.halfInning > 0 && s.halfInning % 2 == 1; }
 inline int& runnerFlag(MatchState& s, Base b) {
   return b == Base::first ? s.runnerOnFirst : b == Base::second ? s.runnerOnSecond : s.runnerOnThird;
 }

@@ -29,16 +29,15 @@ bool sameBases(const MatchState& s, std::string_view bases) {
 const RunnerMove* applyMove(MatchState& s, std::span<const RunnerMove> table) {
   for (const RunnerMove& row : table) {
     if (!sameBases(s, row.before)) continue;
-    // Every base is set from a copy of the old ones, so no runner is overwritten before he
-    // has moved. The batter's caption is not touched here.
-    const std::array<std::string, 3> names = s.runnerNames;
+    // Runners only move up, so with the bases set from third down no runner is overwritten
+    // before he has moved. The batter's caption is not touched here.
     const std::string& batter = batterName(s);
-    for (int b = 0; b < 3; ++b) {
+    for (int b = 2; b >= 0; --b) {
       const bool on = row.after[b] == '1';
       const char from = row.from[b];
       std::string& n = s.runnerNames[b];
       if (on && from == 'B') n = batter;
-      else if (on && from >= '1' && from <= '3') n = names[from - '1'];
+      else if (on && from >= '1' && from <= '3') n = s.runnerNames[from - '1'];
       else n.clear();
       runnerFlag(s, static_cast<Base>(b)) = on ? 1 : 0;
       s.runnerPictures[b] = on ? rosterIndex(n) : kEmptyBasePicture;
@@ -60,6 +59,7 @@ namespace {
 using detail::RunnerMove;
 using detail::applyMove;
 using detail::addRbi;
+using detail::runnersMoveUp;
 
 // clang-format off
 
@@ -172,6 +172,11 @@ constexpr std::array<RunnerMove, 7> stealOutMoves = {{
 }};
 
 // clang-format on
+
+static_assert(runnersMoveUp(walkMoves) && runnersMoveUp(missedBuntMoves) && runnersMoveUp(sacrificeMoves) &&
+              runnersMoveUp(failedBuntMoves) && runnersMoveUp(singleMoves) && runnersMoveUp(doubleMoves) &&
+              runnersMoveUp(tripleMoves) && runnersMoveUp(homeRunMoves) && runnersMoveUp(stealSafeMoves) &&
+              runnersMoveUp(stealOutMoves));
 
 void hitMove(PlayContext& p, std::span<const RunnerMove> table) {
   MatchState& s = p.state;

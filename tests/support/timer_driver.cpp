@@ -40,7 +40,7 @@ TimerDriver::Timers TimerDriver::enabledTimers() const {
   // The first four in one load, then the game over's past the gauge's byte, which stays clear.
   std::uint32_t firstFour;
   std::memcpy(&firstFour, &flags_, sizeof firstFour);
-  return Timers{firstFour} | Timers{flags_.gameOver} << (8 * gameOver);
+  return Timers{firstFour} | (flags_.gameOver ? bit(gameOver) : 0);
 }
 
 void TimerDriver::sync() {
