@@ -35,8 +35,17 @@ Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& mess
       matchViews_(folder_, messages_),
       pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {}
 
+// The folder is the game's alone before anything in it is touched, and an action a crash cut
+// short is finished before anything is read; either failing ends the program with its notice.
 void Game::start() {
-  if (const std::string error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
+  std::string error = lock_.take(folder_);
+  if (error.empty()) error = folder_.recover();
+  if (!error.empty()) {
+    messages_.notice(error);
+    endProgram();
+    return;
+  }
+  if (error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
   openTitle();
 }
 

@@ -42,7 +42,8 @@ class Game final : public TitleExits,
   std::function<void()> onEnd;
   const Session& session() const { return session_; }
 
-  // The first window of the program.
+  // Takes the folder and opens the first window of the program; when another game holds the
+  // folder or an interrupted save cannot be finished, shows why and ends the program instead.
   void start();
 
   // TitleExits
@@ -66,6 +67,7 @@ class Game final : public TitleExits,
 
  private:
   DataFolder folder_;
+  FolderLock lock_;  // held from start() until the game goes
   Session session_;
   std::unique_ptr<SystemRandom> ownRandom_;
   std::unique_ptr<SteadyClock> ownClock_;

@@ -1,11 +1,14 @@
 #include "common/data_folder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <fstream>
 #include <system_error>
 
 #include "common/texts.h"
@@ -21,12 +24,79 @@ void removeQuietly(const std::filesystem::path& p) {
   std::filesystem::remove(p, ignored);
 }
 
+// Writes a new file whole and flushes it: on disk before any rename, so a crash leaves the old
+// file or the new one, never a stub.
+bool writeFlushed(const std::filesystem::path& path, const std::string& bytes) {
+  // O_EXCL: a name that is already there is someone else's file, never to be truncated.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) removeQuietly(path);
+  return ok;
+}
+
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// A temporary file of ours: "<name>.<digits>.tmp", or "<name>.<pid>.<n>.tmp" as written now.
+bool isOurTemp(std::string_view name) {
+  if (name.size() <= kTempSuffix.size() || !name.ends_with(kTempSuffix)) return false;
+  name.remove_suffix(kTempSuffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
+  return std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name the journal may use: a plain file of this folder, never a path out of it.
+bool isPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+// The journal's text: one line per rename, target and staged file apart by a tab.
+using JournalEntries = std::vector<std::pair<std::string, std::string>>;
+
+std::string journalText(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) {
+  std::string text;
+  for (const auto& [target, staged] : entries) text += target + "\t" + staged.filename().string() + "\n";
+  return text;
+}
+
+// False when the text is not a journal of ours (then nothing it names is touched).
+bool parseJournal(const std::string& text, JournalEntries& entries) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) return false;  // every line of ours ends
+    const std::string_view line(text.data() + at, end - at);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return false;
+    const std::string_view target = line.substr(0, tab), staged = line.substr(tab + 1);
+    if (!isPlainName(target) || !isOurTemp(staged)) return false;
+    entries.emplace_back(std::string(target), std::string(staged));
+    at = end + 1;
+  }
+  return !entries.empty();
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)), dirPrefix_((dir_ / "").native()) {}
 
-std::filesystem::path DataFolder::tempPathOf(std::string_view fileName, std::size_t index) const {
-  return dir_ / (std::string(fileName) + "." + std::to_string(index) + ".tmp");
+std::filesystem::path DataFolder::tempPathOf(std::string_view fileName) const {
+  // The process id keeps two programs apart (the lock should already), the count two writes
+  // of one program.
+  static std::atomic<unsigned long> count{0};
+  return dir_ / (std::string(fileName) + "." + std::to_string(::getpid()) + "." + std::to_string(++count) +
+                 std::string(kTempSuffix));
 }
 
 void DataFolder::pathTextOf(std::string_view fileName, std::string& path) const {
@@ -47,6 +117,8 @@ std::string DataFolder::readBytes(std::string_view fileName, std::string_view& o
   // nothing but what the record keeps.
   thread_local std::string path;
   thread_local std::string bytes;
+  // Never a file of a set that an unfinished commit left half old and half new.
+  if (std::string e = settle(); !e.empty()) return e;
   pathTextOf(fileName, path);
   // O_NONBLOCK: a pipe under a data file's name must not hang the open; like any file that
   // is not a regular one it is turned away as unreadable below. It changes nothing for a
@@ -97,28 +169,12 @@ Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
 
 std::string DataFolder::writeTemp(std::string_view fileName, const std::filesystem::path& temp,
                                   const std::string& bytes) const {
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fileMessage(fileName, text::fileWriteFailed);
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  // On disk before the rename, so a crash leaves the old file or the new one, never a stub.
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && tempWritten_) {
+  if (!writeFlushed(temp, bytes)) return fileMessage(fileName, text::fileWriteFailed);
+  if (tempWritten_) {
     if (std::string e = tempWritten_(temp); !e.empty()) {
       removeQuietly(temp);
       return e;
     }
-  }
-  if (!ok) {
-    removeQuietly(temp);
-    return fileMessage(fileName, text::fileWriteFailed);
   }
   return {};
 }
@@ -126,36 +182,123 @@ std::string DataFolder::writeTemp(std::string_view fileName, const std::filesyst
 std::string DataFolder::renameIntoPlace(std::string_view fileName, const std::filesystem::path& temp) const {
   std::error_code ec;
   std::filesystem::rename(temp, pathOf(fileName), ec);
-  if (ec) {
-    removeQuietly(temp);
-    return fileMessage(fileName, text::fileWriteFailed);
-  }
+  if (ec) return fileMessage(fileName, text::fileWriteFailed);
   if (renamed_) renamed_(pathOf(fileName));
   return {};
 }
 
+bool DataFolder::flushFolder() const {
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
 std::string DataFolder::writeFields(std::string_view fileName, const Fields& fields) const {
+  if (std::string e = settle(); !e.empty()) return e;
   std::optional<std::string> bytes = encodeRecord(fields);
   if (!bytes) return fileMessage(fileName, text::fileNotStorable);
   const std::filesystem::path temp = tempPathOf(fileName);
   if (std::string e = writeTemp(fileName, temp, *bytes); !e.empty()) return e;
-  return renameIntoPlace(fileName, temp);
+  if (std::string e = renameIntoPlace(fileName, temp); !e.empty()) {
+    removeQuietly(temp);
+    return e;
+  }
+  // Only a flushed folder keeps the new name through a crash; until then the write is not done.
+  if (!flushFolder()) return fileMessage(fileName, text::fileWriteFailed);
+  return {};
+}
+
+std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const {
+  const std::filesystem::path temp = tempPathOf(file::journal);
+  if (!writeFlushed(temp, journalText(entries))) return fileMessage(file::journal, text::fileWriteFailed);
+  std::error_code ec;
+  std::filesystem::rename(temp, pathOf(file::journal), ec);
+  if (ec) {
+    removeQuietly(temp);
+    return fileMessage(file::journal, text::fileWriteFailed);
+  }
+  // Not known to be on disk, so not committed: taken back, and the action has changed nothing.
+  if (!flushFolder()) {
+    removeQuietly(pathOf(file::journal));
+    return fileMessage(file::journal, text::fileWriteFailed);
+  }
+  if (journalPlaced_) journalPlaced_(pathOf(file::journal));
+  return {};
+}
+
+std::string DataFolder::clearJournal(std::string_view lastFile) const {
+  if (!flushFolder()) return fileMessage(lastFile, text::fileWriteFailed);
+  std::error_code ec;
+  std::filesystem::remove(pathOf(file::journal), ec);
+  // A journal left behind names only renames already done; the next recovery drops it.
+  if (ec || !flushFolder()) return fileMessage(file::journal, text::fileWriteFailed);
+  return {};
+}
+
+std::string DataFolder::recover() const {
+  const std::filesystem::path journalPath = pathOf(file::journal);
+  JournalEntries entries;
+  std::error_code ec;
+  const bool journalThere = std::filesystem::is_regular_file(journalPath, ec);
+  if (!journalThere && std::filesystem::exists(journalPath, ec)) {
+    journalPending_ = true;
+    return fileMessage(file::journal, text::fileUnreadable);
+  }
+  if (journalThere) {
+    std::ifstream in(journalPath, std::ios::binary);
+    std::string text;
+    char buffer[4096];
+    while (in && text.size() <= kMaxFileBytes) {
+      in.read(buffer, sizeof buffer);
+      text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad() || text.size() > kMaxFileBytes || !parseJournal(text, entries)) {
+      journalPending_ = true;
+      return fileMessage(file::journal, text::fileUnreadable);
+    }
+    // A staged file that is gone was renamed already: the renames go in order.
+    for (const auto& [target, staged] : entries) {
+      const std::filesystem::path stagedPath = dir_ / staged;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(stagedPath, ec))) continue;
+      std::filesystem::rename(stagedPath, pathOf(target), ec);
+      if (ec) {
+        journalPending_ = true;
+        return fileMessage(target, text::fileWriteFailed);
+      }
+    }
+    if (std::string e = clearJournal(entries.back().first); !e.empty()) {
+      journalPending_ = true;
+      return e;
+    }
+  }
+  journalPending_ = false;
+
+  // What no journal names is a write that never reached its commit point.
+  for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (isOurTemp(name) && it->is_regular_file(ec)) removeQuietly(it->path());
+  }
+  return {};
 }
 
 std::string DataFolder::ensureStartingFiles() const {
-  auto ensure = [&](std::string_view fileName, const auto& record) -> std::string {
+  WriteBatch batch(*this);
+  auto ensure = [&](std::string_view fileName, const auto& record) {
     std::error_code ec;
-    if (std::filesystem::exists(pathOf(fileName), ec) || ec) return {};
-    return write(fileName, record);
+    if (!std::filesystem::exists(pathOf(fileName), ec) && !ec) batch.stage(fileName, record);
   };
-  if (std::string e = ensure(file::leagueState, initialLeagueState()); !e.empty()) return e;
-  if (std::string e = ensure(file::pastSeasons, initialPastSeasons()); !e.empty()) return e;
-  return ensure(file::liveUsedPitchers, emptyUsedPitchers());
+  ensure(file::leagueState, initialLeagueState());
+  ensure(file::pastSeasons, initialPastSeasons());
+  ensure(file::liveUsedPitchers, emptyUsedPitchers());
+  return batch.commit();
 }
 
 std::string WriteBatch::commit() {
   std::vector<std::pair<std::string, Fields>> staged = std::move(staged_);
   staged_.clear();
+  if (staged.empty()) return {};
+  if (std::string e = folder_.settle(); !e.empty()) return e;
 
   // Every record must be storable before the first byte is written.
   std::vector<std::string> bytes;
@@ -165,23 +308,64 @@ std::string WriteBatch::commit() {
     bytes.push_back(std::move(*b));
   }
 
-  std::vector<std::filesystem::path> temps;
+  std::vector<std::pair<std::string, std::filesystem::path>> entries;
+  auto removeTemps = [&] {
+    for (const auto& entry : entries) removeQuietly(entry.second);
+  };
   for (std::size_t i = 0; i < staged.size(); ++i) {
-    const std::filesystem::path temp = folder_.tempPathOf(staged[i].first, i);
+    const std::filesystem::path temp = folder_.tempPathOf(staged[i].first);
     if (std::string e = folder_.writeTemp(staged[i].first, temp, bytes[i]); !e.empty()) {
-      for (const auto& t : temps) removeQuietly(t);
+      removeTemps();
       return e;
     }
-    temps.push_back(temp);
+    entries.emplace_back(staged[i].first, temp);
   }
 
-  for (std::size_t i = 0; i < staged.size(); ++i) {
-    if (std::string e = folder_.renameIntoPlace(staged[i].first, temps[i]); !e.empty()) {
-      for (std::size_t j = i + 1; j < temps.size(); ++j) removeQuietly(temps[j]);
+  // One file is one rename, whole by itself: no journal needed.
+  const bool journalled = entries.size() > 1;
+  if (journalled) {
+    if (std::string e = folder_.placeJournal(entries); !e.empty()) {
+      removeTemps();
       return e;
     }
   }
+
+  for (const auto& [fileName, temp] : entries) {
+    if (std::string e = folder_.renameIntoPlace(fileName, temp); !e.empty()) {
+      // Committed: the journal and the staged files stay, so the action is finished later.
+      if (journalled)
+        folder_.markJournalPending();
+      else
+        removeQuietly(temp);
+      return e;
+    }
+  }
+  if (!journalled) return folder_.flushFolder() ? std::string() : fileMessage(entries[0].first, text::fileWriteFailed);
+  if (std::string e = folder_.clearJournal(entries.back().first); !e.empty()) {
+    folder_.markJournalPending();
+    return e;
+  }
   return {};
+}
+
+std::string FolderLock::take(const DataFolder& folder) {
+  release();
+  const int fd = ::open(folder.pathOf(file::folderLock).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return {};
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    ::close(fd);
+    return std::string(text::folderInUse);
+  }
+  fd_ = fd;
+  return {};
+}
+
+void FolderLock::release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 }  // namespace dorimba

@@ -1,6 +1,8 @@
 #pragma once
 // The game's files in its working directory. Every write goes to a temporary file in the same
-// folder and is renamed over the old one, so no file is ever left half written.
+// folder and is renamed over the old one, so no file is ever left half written; an action that
+// writes several files lands whole through a journal (WriteBatch), and one game at a time holds
+// the folder (FolderLock).
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,14 @@
 #include "common/records.h"
 
 namespace dorimba {
+
+// Files of the program's own beside the data files.
+namespace file {
+// The renames a batch still owes, from its commit point until its last rename is on disk.
+inline constexpr std::string_view journal = "dorimba.journal";
+// Held locked by the game that has the folder.
+inline constexpr std::string_view folderLock = "dorimba.lock";
+}  // namespace file
 
 class DataFolder {
  public:
@@ -46,8 +56,15 @@ class DataFolder {
   std::string writeFields(std::string_view fileName, const Fields& fields) const;
 
   // Creates each file that a first start reads before anything writes it, when it is missing,
-  // with its starting content. Touches nothing else.
+  // with its starting content, as one batch. Touches nothing else.
   std::string ensureStartingFiles() const;
+
+  // Finishes what an interrupted commit left, before anything is read: a journal in place has
+  // its outstanding renames done in order and is removed; every temporary file of ours that it
+  // does not name is removed. Empty text on success, else the message naming the file that
+  // could not be replaced; then the journal and its staged files stay for the next try, and
+  // every read and write of this folder tries again first and fails with that message.
+  std::string recover() const;
 
   // Test seam: called with each temporary file once it is whole on disk, before anything is
   // renamed; a non-empty message makes the write fail at that point, as a full disk would.
@@ -56,14 +73,31 @@ class DataFolder {
   // Test seam: called with each file's path just after it is renamed into place.
   using RenamedHook = std::function<void(const std::filesystem::path& target)>;
   void setRenamedHook(RenamedHook hook) { renamed_ = std::move(hook); }
+  // Test seam: called with the journal's path once a batch's journal is in place and the
+  // folder flushed (the commit point), before the first rename.
+  using JournalPlacedHook = std::function<void(const std::filesystem::path& journal)>;
+  void setJournalPlacedHook(JournalPlacedHook hook) { journalPlaced_ = std::move(hook); }
 
   // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
   std::filesystem::path pathOf(std::string_view fileName) const { return dir_ / std::string(fileName); }
   // The same path as a plain text, for the system calls of a read.
   void pathTextOf(std::string_view fileName, std::string& path) const;
-  std::filesystem::path tempPathOf(std::string_view fileName, std::size_t index = 0) const;
+  // A temporary name for the file that no other write, of this process or another, uses.
+  std::filesystem::path tempPathOf(std::string_view fileName) const;
   std::string writeTemp(std::string_view fileName, const std::filesystem::path& temp, const std::string& bytes) const;
+  // Renames the temporary file over the file; a refused rename leaves the temporary file.
   std::string renameIntoPlace(std::string_view fileName, const std::filesystem::path& temp) const;
+  // Flushes the folder's names to disk, so that renames made before it survive a crash.
+  bool flushFolder() const;
+  // Puts the batch's journal in place: the commit point. `entries` are target and staged
+  // file, in the order of the renames.
+  std::string placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const;
+  // After the last rename of a batch: its names flushed, the journal removed.
+  std::string clearJournal(std::string_view lastFile) const;
+  // A batch that stopped after its commit point leaves its journal for recover().
+  void markJournalPending() const { journalPending_ = true; }
+  // Empty text when nothing is owed, else recover()'s message.
+  std::string settle() const { return journalPending_ ? recover() : std::string(); }
 
  private:
   std::filesystem::path dir_;
@@ -72,10 +106,15 @@ class DataFolder {
   std::string dirPrefix_;
   TempWrittenHook tempWritten_;
   RenamedHook renamed_;
+  JournalPlacedHook journalPlaced_;
+  // A journal whose renames could not all be done: reads and writes complete it first.
+  mutable bool journalPending_ = false;
 };
 
-// Several files written as one action: every record is encoded and written to its temporary
-// file first; only when all are on disk are they renamed into place, in the order staged.
+// Several files written as one action, all or none: every record is encoded and written to its
+// temporary file and flushed; a journal naming them is put in place, which commits the action;
+// then they are renamed into place in the order staged and the journal is removed. A crash
+// after the commit point is finished by the next start's recover().
 class WriteBatch {
  public:
   explicit WriteBatch(const DataFolder& folder) : folder_(folder) {}
@@ -84,13 +123,32 @@ class WriteBatch {
     staged_.emplace_back(std::string(fileName), toFields(record));
     return *this;
   }
-  // Empty text on success, else the message naming the file that failed; on a failure before
-  // the renames no file has changed.
+  // Empty text on success, else the message naming the file that failed. On a failure before
+  // the commit point no file has changed; after it the journal stays, and the folder completes
+  // the action before it reads or writes anything else.
   std::string commit();
 
  private:
   const DataFolder& folder_;
   std::vector<std::pair<std::string, Fields>> staged_;
+};
+
+// The folder's lock, held while it lives, so that two games never share one folder.
+class FolderLock {
+ public:
+  FolderLock() = default;
+  ~FolderLock() { release(); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Takes the lock of the folder. Empty text on success, else text::folderInUse when another
+  // game holds it. A folder where the lock file cannot even be created is read-only to every
+  // game alike, so it is taken as held.
+  std::string take(const DataFolder& folder);
+  void release();
+
+ private:
+  int fd_ = -1;
 };
 
 }  // namespace dorimba

@@ -64,6 +64,8 @@ inline constexpr std::string_view buttonNo = "いいえ";
 inline constexpr std::string_view buttonOk = "OK";
 // The program's name: the caption of its windows and the title of a notice.
 inline constexpr std::string_view programTitle = "Dorimba";
+// A second start over a folder that a running game holds; the second one then ends.
+inline constexpr std::string_view folderInUse = "このフォルダでは、すでにゲームが起動しています。";
 
 // ---- Data files (what a notice says when a file cannot be read or written) ----
 // A message reads: 「<file>」：<what>, and for one field: 「<file>」：<n> 番目の項目：<what>.
