@@ -1,7 +1,8 @@
 // Every action that writes several files, run in a child process that is killed with SIGKILL
-// after each of its temporary files is on disk and after each rename: the folder must then
-// hold, byte for byte, the old record of every file not renamed yet and the new record of
-// every file renamed, and the program must start again from it.
+// after each of its temporary files is on disk, after its journal is in place and after each
+// rename, and at random moments: once the program has started again over the folder, every
+// file of the action is wholly old or every file wholly new, and the game goes on from it.
+// And a rename that is refused part way: the set is finished once the file can be replaced.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,9 +26,10 @@ namespace {
 using testing_support::TempDir;
 
 // One step of a write that a kill can follow.
+enum class Step { temp, journal, rename };
 struct Event {
-  bool rename = false;  // else a temporary file is whole on disk
-  std::string file;
+  Step step = Step::temp;
+  std::string file;  // the data file; empty for the journal
 };
 
 // Counts the write steps of a folder once armed; with killAt set, kills the process with
@@ -37,10 +39,11 @@ class Tripwire {
   explicit Tripwire(DataFolder& folder, int killAt = -1) : killAt_(killAt) {
     folder.setTempWrittenHook([this](const fs::path& temp) {
       std::string name = temp.filename().string();
-      step({false, name.substr(0, name.find(".dzm") + 4)});
+      step({Step::temp, name.substr(0, name.find(".dzm") + 4)});
       return std::string();
     });
-    folder.setRenamedHook([this](const fs::path& target) { step({true, target.filename().string()}); });
+    folder.setJournalPlacedHook([this](const fs::path&) { step({Step::journal, {}}); });
+    folder.setRenamedHook([this](const fs::path& target) { step({Step::rename, target.filename().string()}); });
   }
   void arm() { armed_ = true; }
   const std::vector<Event>& events() const { return events_; }
@@ -250,7 +253,8 @@ std::string pitcherChange(DataFolder& folder, const std::function<void()>& arm) 
     arm();
     formation.tick();
   }
-  if (!formation.state().closed || !messages.notices().empty()) return "change not recorded";
+  if (!formation.state().closed || !messages.notices().empty())
+    return "change not recorded" + (messages.notices().empty() ? std::string() : ": " + messages.notices().back());
   return {};
 }
 
@@ -278,15 +282,16 @@ class KilledWrite : public ::testing::TestWithParam<KillCase> {
     duration = std::chrono::steady_clock::now() - armed;
     after = snapshotOf(reference.path());
     events = counting.events();
-    ASSERT_FALSE(events.empty());
     EXPECT_TRUE(tempFilesIn(reference.path()).empty());
-    // One batch: every temporary file first, then the renames, in the same order.
-    const std::size_t files = events.size() / 2;
-    ASSERT_EQ(events.size(), 2 * files);
+    // One batch: every temporary file first, then the journal, then the renames in the same order.
+    ASSERT_EQ(events.size() % 2, 1u);
+    files = events.size() / 2;
+    ASSERT_GT(files, 1u);
+    EXPECT_EQ(events[files].step, Step::journal);
     for (std::size_t i = 0; i < files; ++i) {
-      EXPECT_FALSE(events[i].rename) << i;
-      EXPECT_TRUE(events[files + i].rename) << i;
-      EXPECT_EQ(events[i].file, events[files + i].file) << i;
+      EXPECT_EQ(events[i].step, Step::temp) << i;
+      EXPECT_EQ(events[files + 1 + i].step, Step::rename) << i;
+      EXPECT_EQ(events[i].file, events[files + 1 + i].file) << i;
       EXPECT_NE(before[events[i].file], after.at(events[i].file))
           << events[i].file << " should change, or its kills show nothing";
       renameOrder.push_back(events[i].file);
@@ -303,6 +308,7 @@ class KilledWrite : public ::testing::TestWithParam<KillCase> {
   const Snapshot fixture = seasonInProgress();
   Snapshot before, after;
   std::vector<Event> events;
+  std::size_t files = 0;
   std::vector<std::string> renameOrder;
   std::chrono::steady_clock::duration duration{};
 };
@@ -330,14 +336,27 @@ pid_t runInChild(const Action& action, const fs::path& dir, int killAt, Armed ar
   ::_exit(code);
 }
 
-TEST_P(KilledWrite, AfterEachStepLeavesTheRenamedFilesNewTheRestOldAndTheGameStartsAgain) {
-  // After the first temporary file, after the last (all on disk, none renamed), after each rename.
-  const std::size_t files = renameOrder.size();
-  std::vector<std::size_t> steps = {0, files - 1};
-  for (std::size_t k = files; k < events.size(); ++k) steps.push_back(k);
-  for (std::size_t k : steps) {
-    SCOPED_TRACE("killed after " + std::string(events[k].rename ? "renaming " : "writing the temporary of ") +
-                 events[k].file + " (step " + std::to_string(k) + ")");
+// What the program's start does with the folder before it reads anything. Empty text when the
+// game may go on.
+std::string startAgain(const fs::path& dir) {
+  if (std::string e = DataFolder(dir).recover(); !e.empty()) return "recovery: " + e;
+  EXPECT_TRUE(tempFilesIn(dir).empty()) << "a temporary file outlived the start";
+  return {};
+}
+
+Snapshot withoutJournal(Snapshot s) {
+  s.erase(std::string(file::journal));
+  return s;
+}
+
+TEST_P(KilledWrite, AfterEachStepTheNextStartFindsTheWholeOldSetOrTheWholeNewOne) {
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    const bool committed = k >= files;  // the journal is in place
+    SCOPED_TRACE("killed after " +
+                 std::string(events[k].step == Step::temp      ? "writing the temporary of " + events[k].file
+                             : events[k].step == Step::journal ? std::string("placing the journal")
+                                                               : "renaming " + events[k].file) +
+                 " (step " + std::to_string(k) + ")");
     TempDir dir;
     putAll(dir.path(), fixture);
     const pid_t child = runInChild(GetParam().action, dir.path(), static_cast<int>(k), [] {});
@@ -346,14 +365,20 @@ TEST_P(KilledWrite, AfterEachStepLeavesTheRenamedFilesNewTheRestOldAndTheGameSta
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
 
-    EXPECT_EQ(snapshotOf(dir.path()), renamedUpTo(k < files ? 0 : k - files + 1));
+    // As the kill left it: the renames done so far, and the journal from the commit point on.
+    const Snapshot killed = snapshotOf(dir.path());
+    EXPECT_EQ(killed.count(std::string(file::journal)), committed ? 1u : 0u);
+    EXPECT_EQ(withoutJournal(killed), renamedUpTo(committed ? k - files : 0));
+
+    ASSERT_EQ(startAgain(dir.path()), "");
+    EXPECT_EQ(snapshotOf(dir.path()), committed ? after : before);
     EXPECT_EQ(startFromDisk(dir.path()), "");
   }
 }
 
 // Killed from outside at moments spread over the action's time, wherever the child is then
 // (inside a write, between two renames, or already done).
-TEST_P(KilledWrite, AtAnyMomentLeavesARenamedPrefixAndTheGameStartsAgain) {
+TEST_P(KilledWrite, AtAnyMomentTheNextStartFindsTheWholeOldSetOrTheWholeNewOne) {
   std::mt19937 gen(static_cast<unsigned>(events.size()));
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(duration).count() * 3 / 2 + 1;
   std::uniform_int_distribution<long> delay(0, span);
@@ -381,13 +406,41 @@ TEST_P(KilledWrite, AtAnyMomentLeavesARenamedPrefixAndTheGameStartsAgain) {
     ASSERT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
         << "child status " << status;
 
+    ASSERT_EQ(startAgain(dir.path()), "");
     const Snapshot now = snapshotOf(dir.path());
-    bool prefix = false;
-    for (std::size_t renamed = 0; renamed <= renameOrder.size() && !prefix; ++renamed)
-      prefix = now == renamedUpTo(renamed);
-    EXPECT_TRUE(prefix) << "the folder is no prefix of the batch's renames";
+    EXPECT_TRUE(now == before || now == after) << "the folder holds a mix of the old set and the new";
     EXPECT_EQ(startFromDisk(dir.path()), "");
   }
+}
+
+// A file in the middle of the batch that cannot be replaced once the action has committed (a
+// folder stands under its name): the action's notice names it, the folder refuses to be read
+// while the set is mixed, and once the file can be replaced the next start lays the whole new
+// set down.
+TEST_P(KilledWrite, ARenameRefusedPartWayIsFinishedByTheNextStart) {
+  const std::string blocked = renameOrder[files / 2];
+  TempDir dir;
+  putAll(dir.path(), fixture);
+  DataFolder folder(dir.path());
+  const std::string refused = fileMessage(blocked, text::fileWriteFailed);
+  const std::string outcome = GetParam().action(folder, [&] {
+    folder.setJournalPlacedHook([&](const fs::path&) {
+      fs::remove(dir.path() / blocked);
+      fs::create_directories(dir.path() / blocked / "in the way");
+    });
+  });
+  EXPECT_NE(outcome.find(refused), std::string::npos) << outcome;
+
+  Loaded<LeagueStateRecord> read = folder.read<LeagueStateRecord>(file::leagueState);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error(), refused);
+  EXPECT_EQ(DataFolder(dir.path()).recover(), refused) << "a start while the folder is still in the way";
+  EXPECT_TRUE(fs::exists(dir.path() / std::string(file::journal)));
+
+  fs::remove_all(dir.path() / blocked);
+  ASSERT_EQ(startAgain(dir.path()), "");
+  EXPECT_EQ(snapshotOf(dir.path()), after);
+  EXPECT_EQ(startFromDisk(dir.path()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
