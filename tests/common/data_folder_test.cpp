@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <map>
 
 #include "common/texts.h"
 #include "tests/support/temp_dir.h"
@@ -194,6 +197,157 @@ TEST(WriteBatchCommitOrder, AnUnstorableTextStopsTheBatchBeforeAnyFile) {
   EXPECT_EQ(batch.commit(), fileMessage(file::lineup, text::fileNotStorable));
   EXPECT_EQ(dir.bytesOf(file::hits), kOld);
   EXPECT_EQ(filesIn(dir.path()).size(), 1u);
+}
+
+// ---- the journal and what a start finishes ----
+
+TEST(WriteBatchJournal, AtTheCommitPointNamesEveryStagedFileInOrderWhileTheTargetsAreOld) {
+  TempDir dir;
+  for (auto f : {file::hits, file::leagueState}) dir.put(f, kOld);
+  DataFolder folder(dir.path());
+  std::vector<std::string> lines;
+  bool targetsOld = false;
+  folder.setJournalPlacedHook([&](const std::filesystem::path& journal) {
+    EXPECT_EQ(journal, dir.path() / std::string(file::journal));
+    const std::string text = dir.bytesOf(file::journal);
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(text.substr(at, end - at));
+    targetsOld = dir.bytesOf(file::hits) == kOld && dir.bytesOf(file::leagueState) == kOld;
+  });
+  std::vector<std::string> stagedBytes;
+  WriteBatch batch(folder);
+  batch.stage(file::hits, zeroSeasonTotals()).stage(file::leagueState, LeagueStateRecord{1});
+  folder.setTempWrittenHook([&](const std::filesystem::path& temp) {
+    stagedBytes.push_back(dir.bytesOf(temp.filename().string()));
+    return std::string();
+  });
+  ASSERT_EQ(batch.commit(), "");
+
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(targetsOld);
+  const std::array<std::string_view, 2> targets = {file::hits, file::leagueState};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::size_t tab = lines[i].find('\t');
+    ASSERT_NE(tab, std::string::npos) << lines[i];
+    EXPECT_EQ(lines[i].substr(0, tab), targets[i]);
+    EXPECT_TRUE(lines[i].substr(tab + 1).ends_with(".tmp")) << lines[i];
+    EXPECT_EQ(dir.bytesOf(targets[i]), stagedBytes[i]) << "the staged file is what lands";
+  }
+  EXPECT_EQ(dir.bytesOf(file::leagueState), "1\r\n");
+  EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"anda.dzm", "detakaku.dzm"}));
+}
+
+// A folder as a crash or a stray file left it, and what recover() makes of it.
+using Folder = std::map<std::string, std::string>;
+struct RecoverRow {
+  const char* name;
+  Folder laid;
+  std::string notice;  // empty: recovered
+  Folder after;        // the whole folder afterwards
+};
+void PrintTo(const RecoverRow& row, std::ostream* os) { *os << row.name; }
+
+const std::string kNew = "1\r\n";
+const std::string kHitsTemp = "anda.dzm.4242.1.tmp", kStateTemp = "detakaku.dzm.4242.2.tmp";
+const std::string kJournal = std::string(file::journal);
+const std::string kBothRenames = "anda.dzm\t" + kHitsTemp + "\ndetakaku.dzm\t" + kStateTemp + "\n";
+
+class Recover : public testing::TestWithParam<RecoverRow> {};
+
+TEST_P(Recover, FinishesACommittedBatchAndDropsWhatNeverCommitted) {
+  const RecoverRow& r = GetParam();
+  TempDir dir;
+  for (const auto& [name, bytes] : r.laid) dir.put(name, bytes);
+  EXPECT_EQ(DataFolder(dir.path()).recover(), r.notice);
+  Folder now;
+  for (const std::string& name : filesIn(dir.path())) now[name] = dir.bytesOf(name);
+  EXPECT_EQ(now, r.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Recover,
+    testing::Values(
+        RecoverRow{"journal_in_place_with_every_staged_file",
+                   {{"anda.dzm", kOld}, {"detakaku.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal, kBothRenames}},
+                   "",
+                   {{"anda.dzm", kNew}, {"detakaku.dzm", kNew}}},
+        // Killed after the first rename: the staged file that is gone has landed already.
+        RecoverRow{"journal_in_place_after_the_first_rename",
+                   {{"anda.dzm", kNew}, {"detakaku.dzm", kOld}, {kStateTemp, kNew}, {kJournal, kBothRenames}},
+                   "",
+                   {{"anda.dzm", kNew}, {"detakaku.dzm", kNew}}},
+        RecoverRow{"journal_with_every_rename_done", {{"anda.dzm", kNew}, {kJournal, kBothRenames}}, "", {{"anda.dzm", kNew}}},
+        RecoverRow{"journal_that_never_reached_its_place",
+                   {{"anda.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal + ".4242.3.tmp", kBothRenames}},
+                   "",
+                   {{"anda.dzm", kOld}}},
+        RecoverRow{"temporary_files_of_an_older_game_and_files_not_ours",
+                   {{"hensei.dzm.0.tmp", kNew}, {"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}},
+                   "",
+                   {{"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}}},
+        // A damaged journal is not acted on: nothing it names is touched.
+        RecoverRow{"journal_naming_a_file_outside_the_folder",
+                   {{kHitsTemp, kNew}, {kJournal, "../anda.dzm\t" + kHitsTemp + "\n"}},
+                   fileMessage(file::journal, text::fileUnreadable),
+                   {{kHitsTemp, kNew}, {kJournal, "../anda.dzm\t" + kHitsTemp + "\n"}}},
+        RecoverRow{"journal_cut_short",
+                   {{kHitsTemp, kNew}, {kJournal, "anda.dzm\t" + kHitsTemp}},
+                   fileMessage(file::journal, text::fileUnreadable),
+                   {{kHitsTemp, kNew}, {kJournal, "anda.dzm\t" + kHitsTemp}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(RecoverBlocked, ATargetThatCannotBeReplacedKeepsTheJournalAndItsFilesForTheNextTry) {
+  TempDir dir;
+  for (const auto& [name, bytes] : Folder{{"anda.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal, kBothRenames}})
+    dir.put(name, bytes);
+  std::filesystem::create_directories(dir.path() / "detakaku.dzm" / "in the way");
+  DataFolder folder(dir.path());
+  EXPECT_EQ(folder.recover(), fileMessage(file::leagueState, text::fileWriteFailed));
+  EXPECT_EQ(dir.bytesOf(kStateTemp), kNew);
+  EXPECT_EQ(dir.bytesOf(kJournal), kBothRenames);
+  // Until the set is whole, the folder gives none of it out and takes nothing new.
+  EXPECT_EQ(folder.read<SeasonTotalsRecord>(file::hits).error(), fileMessage(file::leagueState, text::fileWriteFailed));
+  EXPECT_EQ(folder.write(file::winLossDraw, zeroWinLossDraw()), fileMessage(file::leagueState, text::fileWriteFailed));
+
+  std::filesystem::remove_all(dir.path() / "detakaku.dzm");
+  EXPECT_EQ(folder.write(file::winLossDraw, zeroWinLossDraw()), "");
+  EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"anda.dzm", "detakaku.dzm", "seiseki.dzm"}));
+  EXPECT_EQ(dir.bytesOf(file::leagueState), kNew);
+}
+
+// ---- one game per folder ----
+
+TEST(FolderLock, AnotherProcessHoldingTheFolderRefusesTheLockUntilItEnds) {
+  TempDir dir;
+  DataFolder folder(dir.path());
+  int held[2], release[2];
+  ASSERT_EQ(::pipe(held), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(release[1]);  // so that the parent's close reaches the read below
+    FolderLock lock;
+    const char ok = lock.take(folder).empty() ? 1 : 0;
+    (void)!::write(held[1], &ok, 1);
+    char go;
+    (void)!::read(release[0], &go, 1);
+    ::_exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(::read(held[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 1);
+
+  FolderLock second;
+  EXPECT_EQ(second.take(folder), text::folderInUse);
+  ::close(release[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(second.take(folder), "");
+  // Held in this process now: a second taker here is refused as well.
+  FolderLock third;
+  EXPECT_EQ(third.take(folder), text::folderInUse);
+  for (int fd : {held[0], held[1], release[0]}) ::close(fd);
 }
 
 // ---- the first start ----
