@@ -355,12 +355,15 @@ std::string FolderLock::take(const DataFolder& folder) {
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
   while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    ::close(fd);
-    return std::string(text::folderInUse);
+  if (r == 0) {
+    fd_ = fd;
+    return {};
   }
-  fd_ = fd;
-  return {};
+  const bool held = errno == EWOULDBLOCK;
+  ::close(fd);
+  // A folder whose file system keeps no locks is played as before: only a game that holds the
+  // lock keeps another out.
+  return held ? std::string(text::folderInUse) : std::string();
 }
 
 void FolderLock::release() {

@@ -143,7 +143,8 @@ class FolderLock {
 
   // Takes the lock of the folder. Empty text on success, else text::folderInUse when another
   // game holds it. A folder where the lock file cannot even be created is read-only to every
-  // game alike, so it is taken as held.
+  // game alike, and one whose file system keeps no locks cannot be guarded: both go on
+  // unlocked.
   std::string take(const DataFolder& folder);
   void release();
 
