@@ -1,5 +1,6 @@
-// The save of an official match at a rest point: its fourteen files staged, flushed to disk and
-// renamed into place, in a folder on the same disk as the game's own data (not in memory).
+// The save of an official match at a rest point: its fourteen files staged and flushed to disk,
+// the journal put in place, the files renamed, the folder flushed and the journal removed, in a
+// folder on the same disk as the game's own data (not in memory).
 
 #include <benchmark/benchmark.h>
 
