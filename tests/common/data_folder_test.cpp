@@ -268,7 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Recover,
     testing::Values(
         RecoverRow{"journal_in_place_with_every_staged_file",
-                   {{"anda.dzm", kOld}, {"detakaku.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal, kBothRenames}},
+                   {{"anda.dzm", kOld},
+                    {"detakaku.dzm", kOld},
+                    {kHitsTemp, kNew},
+                    {kStateTemp, kNew},
+                    {kJournal, kBothRenames}},
                    "",
                    {{"anda.dzm", kNew}, {"detakaku.dzm", kNew}}},
         // Killed after the first rename: the staged file that is gone has landed already.
@@ -276,11 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"anda.dzm", kNew}, {"detakaku.dzm", kOld}, {kStateTemp, kNew}, {kJournal, kBothRenames}},
                    "",
                    {{"anda.dzm", kNew}, {"detakaku.dzm", kNew}}},
-        RecoverRow{"journal_with_every_rename_done", {{"anda.dzm", kNew}, {kJournal, kBothRenames}}, "", {{"anda.dzm", kNew}}},
-        RecoverRow{"journal_that_never_reached_its_place",
-                   {{"anda.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal + ".4242.3.tmp", kBothRenames}},
-                   "",
-                   {{"anda.dzm", kOld}}},
+        RecoverRow{
+            "journal_with_every_rename_done", {{"anda.dzm", kNew}, {kJournal, kBothRenames}}, "", {{"anda.dzm", kNew}}},
+        RecoverRow{
+            "journal_that_never_reached_its_place",
+            {{"anda.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal + ".4242.3.tmp", kBothRenames}},
+            "",
+            {{"anda.dzm", kOld}}},
         RecoverRow{"temporary_files_of_an_older_game_and_files_not_ours",
                    {{"hensei.dzm.0.tmp", kNew}, {"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}},
                    "",
@@ -298,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecoverBlocked, ATargetThatCannotBeReplacedKeepsTheJournalAndItsFilesForTheNextTry) {
   TempDir dir;
-  for (const auto& [name, bytes] : Folder{{"anda.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal, kBothRenames}})
+  for (const auto& [name, bytes] :
+       Folder{{"anda.dzm", kOld}, {kHitsTemp, kNew}, {kStateTemp, kNew}, {kJournal, kBothRenames}})
     dir.put(name, bytes);
   std::filesystem::create_directories(dir.path() / "detakaku.dzm" / "in the way");
   DataFolder folder(dir.path());
