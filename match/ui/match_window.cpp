@@ -202,6 +202,15 @@ QString tipText(const std::string& text) {
   return t;
 }
 
+QColor cellColour(CellColour c) {
+  switch (c) {
+    case CellColour::red: return kRed;
+    case CellColour::black: return kBlack;
+    case CellColour::windowText: break;
+  }
+  return systemWindowText();
+}
+
 int lampPicturesRow(int k) { return k < 2 ? 0 : k < 5 ? 1 : 2; }
 
 }  // namespace
@@ -344,10 +353,11 @@ void MatchWindow::buildField() {
     board_[k] = l;
     return l;
   };
+  // The line score stands on the system's window colour, not on the field's green.
   for (int k : {cell::topRowName, cell::bottomRowName}) {
     QLabel* l = boardCell(k, k == cell::topRowName ? kTopRowName : kBottomRowName, Qt::AlignLeft | Qt::AlignVCenter);
     bordered(l);
-    paint(l, QColor(), kBlack);
+    paint(l, systemWindowBackground(), systemWindowText());
   }
   for (int i = 0; i < 9; ++i) {
     for (int row = 0; row < 2; ++row) {
@@ -355,13 +365,13 @@ void MatchWindow::buildField() {
       QLabel* l = boardCell(k, QRect(QPoint(kInningLeft + kInningPitch * i, row == 0 ? 24 : 40), kInningCell),
                             Qt::AlignCenter);
       bordered(l);
-      paint(l, QColor(), kRed);
+      paint(l, systemWindowBackground(), kRed);
     }
   }
   for (int k : {cell::topTotal, cell::bottomTotal}) {
     QLabel* l = boardCell(k, k == cell::topTotal ? kTopTotal : kBottomTotal, Qt::AlignCenter);
     bordered(l);
-    paint(l, QColor(), kBlack);
+    paint(l, systemWindowBackground(), systemWindowText());
   }
   for (int k : {cell::playerTeamName, cell::cpTeamName}) {
     QLabel* l = boardCell(k, k == cell::playerTeamName ? kPlayerTeamName : kCpTeamName, Qt::AlignCenter);
@@ -483,7 +493,7 @@ void MatchWindow::buildPanels() {
     }
     auto* tip = plain(new QLabel(panel));
     tip->setFrameStyle(QFrame::Box | QFrame::Plain);
-    paint(tip, kWhite, kBlack);
+    paint(tip, systemWindowBackground(), systemWindowText());
     tip->hide();
 
     const int side = player ? 0 : 1;
@@ -503,7 +513,7 @@ void MatchWindow::buildPanels() {
   }
   tips_[2] = plain(new QLabel(this));
   tips_[2]->setFrameStyle(QFrame::Box | QFrame::Plain);
-  paint(tips_[2], kWhite, kBlack);
+  paint(tips_[2], kWhite, systemWindowText());
   tips_[2]->hide();
 }
 
@@ -645,7 +655,7 @@ void MatchWindow::refresh() {
   for (int k = 0; k < cell::count; ++k) {
     setText(board_[k], s.scoreboard[k]);
     if (k >= cell::topInning1 && k <= cell::bottomTotal && k != cell::topTotal) {
-      setTextColour(board_[k], s.scoreboardColours[k] == CellColour::red ? kRed : kBlack);
+      setTextColour(board_[k], cellColour(s.scoreboardColours[k]));
     }
   }
   for (int k : {cell::playerRoleCaption, cell::cpRoleCaption}) board_[k]->adjustSize();

@@ -325,6 +325,36 @@ class MatchWindowTest : public QObject {
     QCOMPARE(window->control(Control::playBallBanner)->font().pixelSize(), pointsToPixels(48));
   }
 
+  void theBoardCellsStandOnTheWindowColourWithTheirBorder() {
+    dir->writeNewMatchFiles(GameMode::practice);
+    openWindow(GameMode::practice);
+    QList<int> cells = {cell::topRowName, cell::bottomRowName, cell::topTotal, cell::bottomTotal};
+    for (int i = 0; i < 9; ++i) cells << cell::topInning1 + i << cell::bottomInning1 + i;
+    const QImage shot = window->grab().toImage();
+    for (int k : cells) {
+      QLabel* l = window->boardCell(k);
+      const QRect at = placeIn(window, l);
+      const QString where = QString("cell %1").arg(k);
+      QVERIFY2(l->autoFillBackground(), qPrintable(where));
+      QCOMPARE(l->palette().color(QPalette::Window), systemWindowBackground());
+      QCOMPARE(l->frameShape(), QFrame::Panel);
+      QVERIFY(l->lineWidth() >= 1);
+      const bool inning = k != cell::topRowName && k != cell::bottomRowName && k != cell::topTotal &&
+                          k != cell::bottomTotal;
+      QCOMPARE(l->palette().color(QPalette::WindowText), inning ? QColor(255, 0, 0) : systemWindowText());
+      // As drawn: the cell's inside in the window colour, its left edge a border line.
+      QMap<QRgb, int> inside;
+      for (int y = at.top() + 1; y < at.bottom(); ++y)
+        for (int x = at.left() + 1; x < at.right(); ++x) ++inside[shot.pixel(x, y)];
+      QRgb most = 0;
+      for (auto it = inside.begin(); it != inside.end(); ++it)
+        if (it.value() > inside.value(most)) most = it.key();
+      QVERIFY2(QColor(most) == systemWindowBackground(), qPrintable(where + " inside " + QColor(most).name()));
+      const QColor edge(shot.pixel(at.left(), at.center().y()));
+      QVERIFY2(edge != systemWindowBackground() && edge != QColor(0, 128, 0), qPrintable(where + " edge " + edge.name()));
+    }
+  }
+
   // ---- Play by clicks ----
 
   void aTopAndABottomHalfByClicks() {
