@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 #include <utility>
@@ -159,6 +161,31 @@ QLabel* label(QWidget* parent, const QRect& place, std::string_view caption = {}
   l->setGeometry(place);
   return l;
 }
+
+// Words centred in their box by their ink (their outline's bounds, slant included). The opening
+// banner's 48-pt line is taller than its box: centred by the line, its letters lose their tops.
+// Where even the letters stand taller than the box, as the installed face's do by a few pixels,
+// they are drawn just small enough to show whole, their softened edges too.
+class InkCentredLabel final : public QLabel {
+ public:
+  InkCentredLabel(std::string_view caption, QWidget* parent) : QLabel(qs(caption), parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainterPath outline;
+    outline.addText(0, 0, font(), text());
+    const QRectF ink = outline.boundingRect();
+    if (ink.isEmpty()) return;
+    const qreal room = std::min((width() - 4) / ink.width(), (height() - 4) / ink.height());
+    const qreal scale = std::min<qreal>(1.0, room);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.translate(QRectF(rect()).center());
+    painter.scale(scale, scale);
+    painter.drawText(-ink.center(), text());
+  }
+};
 
 void setText(QLabel* l, std::string_view text) {
   const QString t = qs(text);
@@ -439,11 +466,11 @@ void MatchWindow::buildField() {
   }
   gaugeBox_->hide();
 
-  playBall_ = label(this, QRect(kPlayBall, kPlayBallSize), text::playBall);
+  playBall_ = plain(new InkCentredLabel(text::playBall, this));
+  playBall_->setGeometry(QRect(kPlayBall, kPlayBallSize));
   playBall_->setFont(windowFont(kBigBannerPoints, false, true));
   paint(playBall_, QColor(), kPink);
-  playBall_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  playBall_->resize(kPlayBallSize.width(), std::max(kPlayBallSize.height(), playBall_->sizeHint().height()));
+  playBall_->setAlignment(Qt::AlignCenter);
   playBall_->hide();
 
   endBanner_ = label(this, QRect(kEndBanner, QSize(1, 1)), text::gameOverBanner);

@@ -261,7 +261,7 @@ class MatchWindowTest : public QObject {
     row("batting panel", Control::battingPanel, {96, 352, 385, 65}, QColor(0, 0, 0));
     row("fielding panel", Control::fieldingPanel, {96, 352, 385, 65}, QColor(0, 0, 0));
     row("request pad", Control::requestPad, {160, 352, 249, 65}, QColor(0, 0, 0));
-    row("play ball banner", Control::playBallBanner, {80, 72, 0, 0}, none);
+    row("play ball banner", Control::playBallBanner, {80, 72, 433, 57}, none);
   }
 
   void places() {
@@ -353,6 +353,35 @@ class MatchWindowTest : public QObject {
       const QColor edge(shot.pixel(at.left(), at.center().y()));
       QVERIFY2(edge != systemWindowBackground() && edge != QColor(0, 128, 0), qPrintable(where + " edge " + edge.name()));
     }
+  }
+
+  // The opening banner keeps its box; its words show whole and in the middle of it.
+  void theOpeningBannerShowsItsWordsWholeInItsBox() {
+    dir->writeNewMatchFiles(GameMode::practice);
+    openWindow(GameMode::practice);
+    QLabel* banner = static_cast<QLabel*>(window->control(Control::playBallBanner));
+    QVERIFY(banner->isVisible());
+    QCOMPARE(placeIn(window, banner), QRect(80, 72, 433, 57));
+    QCOMPARE(banner->text(), tq(text::playBall));
+    QImage ink(banner->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    banner->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);  // the words alone
+    int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+    for (int y = 0; y < ink.height(); ++y)
+      for (int x = 0; x < ink.width(); ++x)
+        if (qAlpha(ink.pixel(x, y)) > 0) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    const QString bounds = QString("ink %1..%2 x %3..%4").arg(left).arg(right).arg(top).arg(bottom);
+    QVERIFY2(right > left, qPrintable(bounds));
+    QVERIFY2(top > 0 && bottom < ink.height() - 1, qPrintable("cut at the top or bottom: " + bounds));
+    QVERIFY2(left > 0 && right < ink.width() - 1, qPrintable("cut at a side: " + bounds));
+    QVERIFY2(std::abs(left - (ink.width() - 1 - right)) <= 3, qPrintable("not centred across: " + bounds));
+    QVERIFY2(std::abs(top - (ink.height() - 1 - bottom)) <= 3, qPrintable("not centred up and down: " + bounds));
+    testing::saveScreenshot(window, "match-00-opening-banner");
   }
 
   // ---- Play by clicks ----
