@@ -470,7 +470,6 @@ void MatchWindow::buildField() {
   playBall_->setGeometry(QRect(kPlayBall, kPlayBallSize));
   playBall_->setFont(windowFont(kBigBannerPoints, false, true));
   paint(playBall_, QColor(), kPink);
-  playBall_->setAlignment(Qt::AlignCenter);
   playBall_->hide();
 
   endBanner_ = label(this, QRect(kEndBanner, QSize(1, 1)), text::gameOverBanner);
