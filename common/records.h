@@ -144,6 +144,13 @@ DORIMBA_RECORD_FIELDS(SituationRecord)
 DORIMBA_RECORD_FIELDS(BaseStateRecord)
 #undef DORIMBA_RECORD_FIELDS
 
+// The largest count the files hold: nine digits, the most the readers take. A total that
+// would pass it stays there instead, so every total the game writes it reads back. No player
+// comes near it: the totals start again each season, and a season number grows by one.
+inline constexpr long kMaxCount = 999'999'999;
+// count + more for a count of 0..kMaxCount, stopping at kMaxCount.
+constexpr long addToCount(long count, long more) { return more >= kMaxCount - count ? kMaxCount : count + more; }
+
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();
 PastSeasonsRecord initialPastSeasons();

@@ -92,6 +92,10 @@ void ResultRules::seasonEndOk() {
     messages_.notice(table.error());
     return;
   }
+  if (!seasonNumbersAreCounts(*table)) {
+    messages_.notice(fileMessage(file::pastSeasons, text::fileBadValue));
+    return;
+  }
   sheet_.pastSeasons = enterSeason(*table, sheet_);
   sheet_.front = ResultFrame::pastSeasons;
 }
