@@ -100,6 +100,8 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::usedPitchers);
   if (!used) return Loaded<SavedMatch>::failure(used.error());
+  if (std::string e = usedPitcherNamesError(*used, file::usedPitchers); !e.empty())
+    return Loaded<SavedMatch>::failure(std::move(e));
   saved.savePointUsedPitchers = std::move(used.value());
   return saved;
 }
@@ -124,6 +126,7 @@ std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueSt
 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   if (std::string e = folder.readInto(lineupFile, files.lineup); !e.empty()) return e;
+  if (std::string e = lineupNamesError(files.lineup, lineupFile); !e.empty()) return e;
 
   if (!practice) {
     if (std::string e = readFigures(folder, files.figures); !e.empty()) return e;
@@ -168,6 +171,8 @@ Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRe
   if (!validPitchers(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
+  if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty())
+    return Loaded<PitcherAssignmentRecord>::failure(std::move(e));
 
   WriteBatch batch(folder);
   for (int f = 0; f < kFigures; ++f) {
