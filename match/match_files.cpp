@@ -58,14 +58,14 @@ std::string readFigures(const DataFolder& folder, FigureTable& figures) {
 }
 
 // The line score as a save leaves it: a finished half-inning holds its runs, the one in play
-// and those not yet begun their runs or an empty text ("×" may stand in the CP's ninth), and
-// each total is the sum of its row. Every cell stays within what a half-inning counts, so no
-// sum of the board can overflow.
+// and those not yet begun their runs or an empty text, the CP's ninth also "×" while it is not
+// begun, and each total is the sum of its row. Every cell stays within what a half-inning
+// counts, so no sum of the board can overflow.
 bool validLineScore(const std::array<std::string, 20>& cells, int halfInning) {
   std::array<long, 2> rowSums{};  // the player's, the CP's
   for (int k = 1; k <= 18; ++k) {
     const std::string& c = cells[inningCell(k) - cell::topInning1];
-    if (k >= halfInning && (c.empty() || (k == 18 && c == text::notPlayedCell))) continue;
+    if ((k >= halfInning && c.empty()) || (k > halfInning && k == 18 && c == text::notPlayedCell)) continue;
     int runs = 0;
     if (!readCount(c, 0, kRunsLimit, runs)) return false;
     rowSums[k % 2 == 0 ? 1 : 0] += runs;
