@@ -445,14 +445,13 @@ struct BoundCase {
 class TeamNameBoundEdge : public testing::TestWithParam<BoundCase> {};
 
 // Counted as the name box counts, in UTF-16 units.
-TEST_P(TeamNameBoundEdge, KeepsWhatTheBoxWouldKeep) {
-  EXPECT_EQ(boundedTeamName(GetParam().typed), GetParam().kept);
-}
+TEST_P(TeamNameBoundEdge, KeepsWhatTheBoxWouldKeep) { EXPECT_EQ(boundedTeamName(GetParam().typed), GetParam().kept); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TeamNameBoundEdge,
     testing::Values(BoundCase{"ascii_at_the_bound", times("a", kTeamNameMaxLength), times("a", kTeamNameMaxLength)},
-                    BoundCase{"one_past_the_bound", times("あ", kTeamNameMaxLength + 1), times("あ", kTeamNameMaxLength)},
+                    BoundCase{"one_past_the_bound", times("あ", kTeamNameMaxLength + 1),
+                              times("あ", kTeamNameMaxLength)},
                     // A character outside the 16-bit plane takes two units: it does not fit in the last one.
                     BoundCase{"two_unit_character_at_the_edge", times("a", kTeamNameMaxLength - 1) + "\U00020BB7",
                               times("a", kTeamNameMaxLength - 1)}),

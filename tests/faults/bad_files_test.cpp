@@ -75,8 +75,8 @@ const std::vector<BadValue>& badValues() {
                                file::playerAtBats, file::playerRbi, file::playerHomeRuns, file::winLossDraw})
       v.push_back({"count_past_nine_digits", f, 0, quotedText("1000000000"), Fault::figures});
     v.push_back({"team_name_past_the_read_limit", file::pastSeasons, 6, pastTheReadLimit, Fault::anyReader});
-    v.push_back({"season_number_past_nine_digits", file::pastSeasons, 2, quotedText("1000000000"),
-                 Fault::seasonNumbers});
+    v.push_back(
+        {"season_number_past_nine_digits", file::pastSeasons, 2, quotedText("1000000000"), Fault::seasonNumbers});
     v.push_back({"season_number_not_a_number", file::pastSeasons, 0, quotedText("第1"), Fault::seasonNumbers});
     return v;
   }();
@@ -319,10 +319,14 @@ struct ReaderOf {
 
 bool finds(const ReaderOf& r, Fault fault) {
   switch (fault) {
-    case Fault::anyReader: return true;
-    case Fault::names: return !r.showsOnly;
-    case Fault::figures: return r.convertsFigures;
-    case Fault::seasonNumbers: return !r.showsOnly;
+    case Fault::anyReader:
+      return true;
+    case Fault::names:
+      return !r.showsOnly;
+    case Fault::figures:
+      return r.convertsFigures;
+    case Fault::seasonNumbers:
+      return !r.showsOnly;
   }
   return false;
 }
