@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "common/roster.h"
 #include "common/texts.h"
 
 namespace dorimba {
@@ -237,6 +238,32 @@ DORIMBA_TEXT_RECORD(LineScoreRecord)
 DORIMBA_TEXT_RECORD(SituationRecord)
 DORIMBA_TEXT_RECORD(BaseStateRecord)
 #undef DORIMBA_TEXT_RECORD
+
+namespace {
+
+bool nineDifferentRosterNames(const std::array<std::string, 9>& side) {
+  std::array<bool, kRosterSize> seen{};
+  for (const std::string& name : side) {
+    const int i = rosterIndex(name);
+    if (i < 0 || seen[i]) return false;
+    seen[i] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName) {
+  if (nineDifferentRosterNames(lineup.player) && nineDifferentRosterNames(lineup.cp)) return {};
+  return fileMessage(fileName, text::fileBadValue);
+}
+
+std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName) {
+  for (const auto* side : {&used.player, &used.cp})
+    for (const std::string& name : *side)
+      if (!name.empty() && !isRosterName(name)) return fileMessage(fileName, text::fileBadValue);
+  return {};
+}
 
 LeagueStateRecord initialLeagueState() { return {0}; }
 

@@ -144,6 +144,20 @@ DORIMBA_RECORD_FIELDS(SituationRecord)
 DORIMBA_RECORD_FIELDS(BaseStateRecord)
 #undef DORIMBA_RECORD_FIELDS
 
+// The largest count the files hold: nine digits, the most the readers take. A total that
+// would pass it stays there instead, so every total the game writes it reads back. No player
+// comes near it: the totals start again each season, and a season number grows by one.
+inline constexpr long kMaxCount = 999'999'999;
+// count + more for a count of 0..kMaxCount, stopping at kMaxCount.
+constexpr long addToCount(long count, long more) { return more >= kMaxCount - count ? kMaxCount : count + more; }
+
+// What the rules take from a record as roster names, checked where the record is read; each
+// gives an empty text when the record holds it, else the notice naming the file.
+// A line-up: nine different roster names on each side (team names are free texts).
+std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName);
+// A used-pitcher list: each place a roster name, or an empty text for a free one.
+std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName);
+
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();
 PastSeasonsRecord initialPastSeasons();

@@ -4,6 +4,7 @@
 
 #include "common/roster.h"
 #include "common/texts.h"
+#include "play/rules.h"
 
 namespace dorimba {
 namespace {
@@ -56,6 +57,27 @@ std::string readFigures(const DataFolder& folder, FigureTable& figures) {
   return {};
 }
 
+// The line score as a save leaves it: a finished half-inning holds its runs, the one in play
+// and those not yet begun their runs or an empty text, the CP's ninth also "×" while it is not
+// begun, and each total is the sum of its row. Every cell stays within what a half-inning
+// counts, so no sum of the board can overflow.
+bool validLineScore(const std::array<std::string, 20>& cells, int halfInning) {
+  std::array<long, 2> rowSums{};  // the player's, the CP's
+  for (int k = 1; k <= 18; ++k) {
+    const std::string& c = cells[inningCell(k) - cell::topInning1];
+    if ((k >= halfInning && c.empty()) || (k > halfInning && k == 18 && c == text::notPlayedCell)) continue;
+    int runs = 0;
+    if (!readCount(c, 0, kRunsLimit, runs)) return false;
+    rowSums[k % 2 == 0 ? 1 : 0] += runs;
+  }
+  constexpr std::array<int, 2> totalAt = {cell::topTotal - cell::topInning1, cell::bottomTotal - cell::topInning1};
+  for (int row = 0; row < 2; ++row) {
+    int total = 0;
+    if (!readCount(cells[totalAt[row]], 0, 9 * kRunsLimit, total) || total != rowSums[row]) return false;
+  }
+  return true;
+}
+
 bool validPitchers(const PitcherAssignmentRecord& p) {
   return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
 }
@@ -78,6 +100,7 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
       readCount(f[13], 0, kFatigueLimit, saved.cpPitcherFatigue) &&
       readCount(f[14], 0, kRunsLimit, saved.halfInningRuns) && readCount(f[15], 0, 3, saved.cpPitcherChangeCount);
   if (!ok) return badFile<SavedMatch>(file::situation);
+  if (!validLineScore(saved.lineScore, saved.halfInning)) return badFile<SavedMatch>(file::lineScore);
   saved.playerRoleCaption = std::move(f[7]);
   saved.cpRoleCaption = std::move(f[8]);
   saved.playerPanelCaption = std::move(f[9]);
@@ -100,6 +123,8 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::usedPitchers);
   if (!used) return Loaded<SavedMatch>::failure(used.error());
+  if (std::string e = usedPitcherNamesError(*used, file::usedPitchers); !e.empty())
+    return Loaded<SavedMatch>::failure(std::move(e));
   saved.savePointUsedPitchers = std::move(used.value());
   return saved;
 }
@@ -124,6 +149,7 @@ std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueSt
 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   if (std::string e = folder.readInto(lineupFile, files.lineup); !e.empty()) return e;
+  if (std::string e = lineupNamesError(files.lineup, lineupFile); !e.empty()) return e;
 
   if (!practice) {
     if (std::string e = readFigures(folder, files.figures); !e.empty()) return e;
@@ -168,6 +194,8 @@ Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRe
   if (!validPitchers(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
+  if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty())
+    return Loaded<PitcherAssignmentRecord>::failure(std::move(e));
 
   WriteBatch batch(folder);
   for (int f = 0; f < kFigures; ++f) {

@@ -557,7 +557,7 @@ void MatchMachine::handOff() {
   }
   if (official) {
     std::string& cellText = state_.leagueRecord[outcome_];
-    cellText = textOf(numberOf(cellText) + 1);
+    cellText = textOf(addToCount(numberOf(cellText), 1));
     r.recordLine[1] = state_.leagueRecord[0];
     r.recordLine[3] = state_.leagueRecord[1];
     r.recordLine[5] = state_.leagueRecord[2];

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/records.h"
 #include "common/texts.h"
 #include "play/rules.h"
 #include "play/runner_moves.h"
@@ -74,7 +75,7 @@ class AtBat {
 
  private:
   void add(std::array<std::string, kSlots>& figures) {
-    writeCount(figures[slot_], cellRuns(figures[slot_]) + 1);
+    writeCount(figures[slot_], static_cast<int>(addToCount(cellRuns(figures[slot_]), 1)));
   }
   void strikeOut(std::string_view message) {
     endWithAtBat();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/records.h"
 #include "common/texts.h"
 #include "play/rules.h"
 #include "play/runner_moves.h"
@@ -49,7 +50,7 @@ const RunnerMove* applyMove(MatchState& s, std::span<const RunnerMove> table) {
 
 void addRbi(MatchState& s, int runs) {
   std::string& c = s.rbiBySlot[batterFigureSlot(s)];
-  writeCount(c, cellRuns(c) + runs);
+  writeCount(c, static_cast<int>(addToCount(cellRuns(c), runs)));
 }
 
 }  // namespace detail

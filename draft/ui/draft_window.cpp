@@ -306,6 +306,7 @@ void DraftWindow::build() {
   text1_->setObjectName(QStringLiteral("text1"));
   text1_->setGeometry(twipsRect(960, 1080, 2535, 375));
   text1_->setFont(gameFont(gothicFamily, 12));
+  text1_->setMaxLength(kTeamNameMaxLength);
   text1_->hide();
   // Only the player's own edits count as a change; the rules empty the box themselves.
   connect(text1_, &QLineEdit::textEdited, this,

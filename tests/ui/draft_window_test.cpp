@@ -213,6 +213,7 @@ class DraftWindowTest : public QObject {
     QVERIFY(box->isVisible());
     QVERIFY(box->isEnabled());
     QCOMPARE(box->geometry(), QRect(64, 72, 169, 25));
+    QCOMPARE(box->maxLength(), kTeamNameMaxLength);
     commitText(box, QStringLiteral("はらっぱ"));
     QVERIFY(!box->isEnabled());
     auto* nameNext = child<QPushButton>(window, "command3");
