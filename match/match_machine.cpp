@@ -57,7 +57,7 @@ bool MatchMachine::anyTimerRunning() const {
 void MatchMachine::daritu(MatchState& s) {
   const int slot = batterFigureSlot(s);
   Figures& f = isTopHalf(s) ? s.playerFigures : s.cpFigures;
-  writeBattingAverage(f.average, numberOf(s.hitsBySlot[slot]), numberOf(s.atBatsBySlot[slot]));
+  f.average = battingAverageText(numberOf(s.hitsBySlot[slot]), numberOf(s.atBatsBySlot[slot]));
   f.rbi = s.rbiBySlot[slot];
   f.homeRuns = s.homeRunsBySlot[slot];
 }
