@@ -50,8 +50,7 @@ class MatchPlayer {
 
   // One whole match to the hand-off; false when it got stuck or failed to open. The match makes
   // its choices with an engine of its own seeded by one draw of `choices`, so a run of matches
-  // still follows the one seeded stream: the choosing draws hundreds of times a match, and a
-  // Mersenne twister's refills there cost the benchmark over 2 % of a match.
+  // still follows the one seeded stream.
   bool play(GameMode mode, unsigned seed, std::mt19937& choices);
 
   const MatchMachine& machine() const { return *machine_; }
