@@ -44,6 +44,7 @@ bool MatchPlayer::openMachine(GameMode mode, LeagueState state) {
   changer_.reset();
   changer_.machine = machine_.get();
   changer_.deferCp = options_.cpChangeTakesTwoSeconds;
+  changer_.folder = options_.pitcherFilesInFolder ? &dir_.folder() : nullptr;
   cpChangeSeen_.reset();
   if (!machine_->open()) return false;
   driver_ = std::make_unique<TimerDriver>(*machine_, clock_);

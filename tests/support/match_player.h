@@ -41,6 +41,9 @@ class MatchPlayer {
     int maxGaugePasses = 24;
     // The CP's change stays under way for two seconds, as the formation window shows it.
     bool cpChangeTakesTwoSeconds = true;
+    // The pitcher changes rewrite the live pitcher files, as the formation window does, instead
+    // of keeping this match's used pitchers in memory.
+    bool pitcherFilesInFolder = false;
   };
   MatchPlayer(FaceSource& faces, Options options);
   explicit MatchPlayer(FaceSource& faces) : MatchPlayer(faces, Options{}) {}
@@ -52,6 +55,9 @@ class MatchPlayer {
   bool play(GameMode mode, unsigned seed, std::mt19937& choices);
 
   const MatchMachine& machine() const { return *machine_; }
+  // The folder the matches read and write; a test may write other files for the next match.
+  MatchFolder& folder() { return dir_; }
+  int notices() const { return messages_.notices; }
   // Called after every tick and every command; set it before play().
   std::function<void()> onStep;
   int saves() const { return saves_; }
