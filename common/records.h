@@ -118,19 +118,13 @@ struct BaseStateRecord {
   bool operator==(const BaseStateRecord&) const = default;
 };
 
-// Field conversion for each record type (declared for every type above). fromFields takes
-// the fields and moves their texts into the record.
+// Field conversion for each record type (declared for every type above).
 template <class R> Fields toFields(const R& record);
-template <class R> Loaded<R> fromFields(Fields fields, std::string_view fileName);
-// Reads a record's bytes into `record`: what fromFields gives for the fields decodeRecord
-// reads from the bytes, message for message, with each text converted straight into its
-// member. Empty text on success, else the message (the record may then hold some fields).
-template <class R> std::string decodeInto(std::string_view bytes, std::string_view fileName, R& record);
+template <class R> Loaded<R> fromFields(const Fields& fields, std::string_view fileName);
 
-#define DORIMBA_RECORD_FIELDS(R)                                               \
-  template <> Fields toFields<R>(const R& record);                               \
-  template <> Loaded<R> fromFields<R>(Fields fields, std::string_view fileName); \
-  template <> std::string decodeInto<R>(std::string_view bytes, std::string_view fileName, R& record);
+#define DORIMBA_RECORD_FIELDS(R)                 \
+  template <> Fields toFields<R>(const R& record); \
+  template <> Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName);
 DORIMBA_RECORD_FIELDS(LeagueStateRecord)
 DORIMBA_RECORD_FIELDS(LineupRecord)
 DORIMBA_RECORD_FIELDS(PitcherAssignmentRecord)
