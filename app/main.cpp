@@ -3,10 +3,12 @@
 
 #include <QApplication>
 
+#include "app/display_failure.h"
 #include "app/game.h"
 #include "common/ui/app.h"
 
 int main(int argc, char** argv) {
+  dorimba::ui::reportUnopenableDisplay();
   QApplication app(argc, argv);
   dorimba::ui::setUpApplication(app);
   dorimba::ui::Game game(dorimba::DataFolder("."));

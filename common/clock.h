@@ -31,11 +31,7 @@ class FakeClock final : public Clock {
 
 // Whole seconds elapsed from a stamp to now, each read to the whole second. A step at N s
 // comes on the N-th 1-s tick, or on the (N - 1)-th when the stamp fell late in its second.
-// A steady clock never reads below zero, and a reading known not to is divided unsigned,
-// without the signed division's fix-up; the other branch serves a fake clock started below zero.
-constexpr std::int64_t wholeSeconds(std::int64_t ms) {
-  return ms >= 0 ? static_cast<std::int64_t>(static_cast<std::uint64_t>(ms) / 1000) : -((999 - ms) / 1000);
-}
+constexpr std::int64_t wholeSeconds(std::int64_t ms) { return ms >= 0 ? ms / 1000 : -((999 - ms) / 1000); }
 constexpr int elapsedSeconds(std::int64_t stampMs, std::int64_t nowMs) {
   // Floor, not truncation, so a fake clock may start below zero.
   return static_cast<int>(wholeSeconds(nowMs) - wholeSeconds(stampMs));

@@ -89,7 +89,7 @@ bool parseJournal(const std::string& text, JournalEntries& entries) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)), dirPrefix_((dir_ / "").native()) {}
+DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
 std::filesystem::path DataFolder::tempPathOf(std::string_view fileName) const {
   // The process id keeps two programs apart (the lock should already), the count two writes
@@ -99,27 +99,13 @@ std::filesystem::path DataFolder::tempPathOf(std::string_view fileName) const {
                  std::string(kTempSuffix));
 }
 
-void DataFolder::pathTextOf(std::string_view fileName, std::string& path) const {
-  // A name with a root replaces the folder, as a path's / does.
-  if (fileName.empty() || fileName.front() == '/') {
-    path = pathOf(fileName).native();
-    return;
-  }
-  path.assign(dirPrefix_);
-  path += fileName;
-}
-
-// A match's start-up reads up to a dozen files, so each read makes as few system calls as it
-// can: one open, then fstat and read on the descriptor. Only when the open fails is the name
-// looked at again, to tell a missing file from one that is there but cannot be read.
-std::string DataFolder::readBytes(std::string_view fileName, std::string_view& out) const {
-  // The path and the bytes go into buffers kept per thread: with them a read allocates
-  // nothing but what the record keeps.
-  thread_local std::string path;
-  thread_local std::string bytes;
+// One open, then fstat and read on the descriptor, so the file checked is the file read. Only
+// when the open fails is the name looked at again, to tell a missing file from one that is
+// there but cannot be read.
+std::string DataFolder::readBytes(std::string_view fileName, std::string& bytes) const {
   // Never a file of a set that an unfinished commit left half old and half new.
   if (std::string e = settle(); !e.empty()) return e;
-  pathTextOf(fileName, path);
+  const std::filesystem::path path = pathOf(fileName);
   // O_NONBLOCK: a pipe under a data file's name must not hang the open; like any file that
   // is not a regular one it is turned away as unreadable below. It changes nothing for a
   // regular file.
@@ -134,35 +120,28 @@ std::string DataFolder::readBytes(std::string_view fileName, std::string_view& o
     ::close(fd);
     return fileMessage(fileName, text::fileUnreadable);
   }
-  // Room for one byte more than the file holds (or than the limit), so that the read which
-  // comes back short tells the end without one more call.
-  const std::uintmax_t statSize = st.st_size > 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
-  bytes.resize(static_cast<std::size_t>(std::min(statSize, kMaxFileBytes) + 1));
-  std::size_t got = 0;
+  bytes.clear();
+  char buffer[4096];
   bool failed = false;
-  while (got <= kMaxFileBytes) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+  // One byte past the limit is enough to tell a file that is too large.
+  while (bytes.size() <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       failed = true;
       break;
     }
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-    if (got < statSize) continue;   // short of the size the fstat gave: not the end yet
-    if (got < bytes.size()) break;  // a regular file's read comes back short only at its end
-    // The file grew since the fstat: read on, up to one byte past the limit.
-    bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() * 2, kMaxFileBytes + 1)));
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
   if (failed) return fileMessage(fileName, text::fileUnreadable);
-  if (got > kMaxFileBytes) return fileMessage(fileName, text::fileTooLarge);
-  out = std::string_view(bytes.data(), got);
+  if (bytes.size() > kMaxFileBytes) return fileMessage(fileName, text::fileTooLarge);
   return {};
 }
 
 Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
-  std::string_view bytes;
+  std::string bytes;
   if (std::string e = readBytes(fileName, bytes); !e.empty()) return Loaded<Fields>::failure(std::move(e));
   return decodeRecord(bytes, fileName);
 }

@@ -30,18 +30,9 @@ class DataFolder {
 
   template <class R>
   Loaded<R> read(std::string_view fileName) const {
-    // Filled where it is returned from, so the record's texts are never moved whole.
-    Loaded<R> record{std::in_place};
-    if (std::string e = readInto(fileName, record.value()); !e.empty()) record = Loaded<R>::failure(std::move(e));
-    return record;
-  }
-  // The same read into a record of the caller's. Empty text on success, else the message
-  // naming the file (the record may then hold some of the fields).
-  template <class R>
-  std::string readInto(std::string_view fileName, R& record) const {
-    std::string_view bytes;
-    if (std::string e = readBytes(fileName, bytes); !e.empty()) return e;
-    return decodeInto(bytes, fileName, record);
+    Loaded<Fields> fields = readFields(fileName);
+    if (!fields) return Loaded<R>::failure(fields.error());
+    return fromFields<R>(*fields, fileName);
   }
   // Writes one file at once. Returns an empty text on success, else the message naming the file.
   template <class R>
@@ -50,9 +41,8 @@ class DataFolder {
   }
 
   Loaded<Fields> readFields(std::string_view fileName) const;
-  // The whole file, in a buffer of the thread's that the thread's next read reuses. Empty
-  // text on success, else the message naming the file.
-  std::string readBytes(std::string_view fileName, std::string_view& bytes) const;
+  // The whole file into `bytes`. Empty text on success, else the message naming the file.
+  std::string readBytes(std::string_view fileName, std::string& bytes) const;
   std::string writeFields(std::string_view fileName, const Fields& fields) const;
 
   // Creates each file that a first start reads before anything writes it, when it is missing,
@@ -80,8 +70,6 @@ class DataFolder {
 
   // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
   std::filesystem::path pathOf(std::string_view fileName) const { return dir_ / std::string(fileName); }
-  // The same path as a plain text, for the system calls of a read.
-  void pathTextOf(std::string_view fileName, std::string& path) const;
   // A temporary name for the file that no other write, of this process or another, uses.
   std::filesystem::path tempPathOf(std::string_view fileName) const;
   std::string writeTemp(std::string_view fileName, const std::filesystem::path& temp, const std::string& bytes) const;
@@ -101,9 +89,6 @@ class DataFolder {
 
  private:
   std::filesystem::path dir_;
-  // dir_ with its separator: a file's path is this and its name, with no path object built
-  // for every read.
-  std::string dirPrefix_;
   TempWrittenHook tempWritten_;
   RenamedHook renamed_;
   JournalPlacedHook journalPlaced_;

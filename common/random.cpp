@@ -33,7 +33,16 @@ SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 // and never 1.0, at a fraction of generate_canonical's cost.
 double SystemRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
-int SystemRandom::splitDraw() { return static_cast<int>(std::lround(std::min(uniform(), 1.0) * 17.0)); }
+int splitIndex(double uniform) {
+  const double scaled = std::min(uniform, 1.0) * 17.0;
+  const double whole = std::floor(scaled);
+  const double rest = scaled - whole;  // exact: scaled is far below 2^52
+  int index = static_cast<int>(whole);
+  if (rest > 0.5 || (rest == 0.5 && index % 2 == 1)) ++index;
+  return index;
+}
+
+int SystemRandom::splitDraw() { return splitIndex(uniform()); }
 
 ScriptedRandom::ScriptedRandom(std::initializer_list<Draw> draws) : draws_(draws) {}
 

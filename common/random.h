@@ -19,6 +19,11 @@ class RandomSource {
   virtual int splitDraw() = 0;
 };
 
+// The practice split's rounding of a uniform number u in [0, 1): u times 17 to the nearest whole
+// number, a half going to the even neighbour (8.5 gives 8, 1.5 gives 2). The ends 0 and 17 come
+// up half as often as the values between them.
+int splitIndex(double uniform);
+
 // xoshiro256** (Blackman and Vigna): 256 bits of state, a period of 2^256 - 1 and output that
 // passes the usual statistical batteries, at a few instructions a number. A match makes well
 // over a thousand draws, so the engine's cost shows in every pitch.

@@ -2,7 +2,6 @@
 // The data file record: one record on one line, fields separated by commas, texts in double
 // quotes, whole numbers bare, CR LF at the end, text in code page 932 (iconv's "CP932").
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +28,7 @@ using Fields = std::vector<Field>;
 template <class T>
 class Loaded {
  public:
-  // Two forms rather than one by value, which would move a returned record twice.
-  Loaded(const T& value) : value_(value) {}
-  Loaded(T&& value) : value_(std::move(value)) {}
-  // A default value, to be filled in place.
-  explicit Loaded(std::in_place_t) : value_(std::in_place) {}
+  Loaded(T value) : value_(std::move(value)) {}
   static Loaded failure(std::string message) { return Loaded(std::move(message), 0); }
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
@@ -64,23 +59,5 @@ std::optional<std::string> encodeRecord(const Fields& fields);
 // Reads one record: bytes in code page 932 with quotes honoured, CR LF or LF at the end.
 // Texts come back as Field::Kind::text, bare fields as numbers (a bare word is an error).
 Loaded<Fields> decodeRecord(std::string_view bytes, std::string_view fileName);
-
-// Where the fields of a record go as they are read, in file order. A typed record takes its
-// texts straight into its members this way, with no list of fields built and taken apart
-// between: the start-up of a match reads a hundred and more of them.
-class FieldSink {
- public:
-  // The text that field `index` (from 0) is converted into.
-  virtual std::string& textField(std::size_t index) = 0;
-  virtual void numberField(std::size_t index, long value) = 0;
-
- protected:
-  ~FieldSink() = default;
-};
-
-// The same reading as above, each field handed to the sink as soon as it is read. Empty text
-// on success, with the number of fields in `count`; else the message, the same one as above
-// (the sink may then hold some of the fields).
-std::string decodeRecord(std::string_view bytes, std::string_view fileName, FieldSink& sink, std::size_t& count);
 
 }  // namespace dorimba

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "common/roster.h"
 #include "common/texts.h"
 
 namespace dorimba {
@@ -24,14 +25,7 @@ std::string countError(std::size_t read, std::string_view fileName, std::size_t 
 
 // A bare number where a text is due reads as its decimal text, as the game's figures are
 // decimal texts either way.
-std::string numberText(long number) { return std::to_string(number); }
-
-void takeText(Field&& f, std::string& out) {
-  if (f.kind == Field::Kind::text)
-    out = std::move(f.text);
-  else
-    out = numberText(f.number);
-}
+std::string asText(const Field& f) { return f.kind == Field::Kind::text ? f.text : std::to_string(f.number); }
 
 // A number is due: a bare number, or a quoted text that is one whole number.
 bool asNumber(const Field& f, long& out) {
@@ -46,8 +40,8 @@ bool asNumber(const Field& f, long& out) {
 }
 
 // Pointers to the texts of an array: const ones for writing a record, plain ones for reading.
-template <class Out, class Texts>
-void appendTexts(Out& out, Texts& texts) {
+template <class Pointer, class Texts>
+void appendTexts(std::vector<Pointer>& out, Texts& texts) {
   for (auto& t : texts) out.push_back(&t);
 }
 
@@ -82,99 +76,32 @@ void textsOf(Rec& r, Out& out) {
   }
 }
 
-// The texts of one all-text record, in file order. Every member of such a record is a text, so
-// its size bounds their count and the list needs no allocation of its own.
-template <class R, class Pointer>
-class TextList {
- public:
-  void push_back(Pointer p) { items_[size_++] = p; }
-  std::size_t size() const { return size_; }
-  Pointer operator[](std::size_t i) const { return items_[i]; }
-
- private:
-  std::array<Pointer, sizeof(R) / sizeof(std::string)> items_{};
-  std::size_t size_ = 0;
-};
-
 template <class R>
 Fields textsToFields(const R& record) {
-  TextList<R, const std::string*> texts;
+  std::vector<const std::string*> texts;
   textsOf(record, texts);
   Fields fields;
-  fields.reserve(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) fields.push_back(Field::ofText(*texts[i]));
+  for (const std::string* t : texts) fields.push_back(Field::ofText(*t));
   return fields;
 }
 
 template <class R>
-Loaded<R> textsFromFields(Fields& fields, std::string_view fileName) {
+Loaded<R> textsFromFields(const Fields& fields, std::string_view fileName) {
   R record;
-  TextList<R, std::string*> texts;
+  std::vector<std::string*> texts;
   textsOf(record, texts);
   if (std::string e = countError(fields.size(), fileName, texts.size()); !e.empty()) return Loaded<R>::failure(e);
-  for (std::size_t i = 0; i < texts.size(); ++i) takeText(std::move(fields[i]), *texts[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = asText(fields[i]);
   return record;
 }
 
-// Takes the fields of an all-text record as they are read, each into its member.
-template <class R>
-class TextSink final : public FieldSink {
- public:
-  explicit TextSink(R& record) { textsOf(record, texts_); }
-  std::size_t size() const { return texts_.size(); }
-  std::string& textField(std::size_t index) override { return index < texts_.size() ? *texts_[index] : spare_; }
-  void numberField(std::size_t index, long value) override {
-    if (index < texts_.size()) *texts_[index] = numberText(value);
-  }
-
- private:
-  TextList<R, std::string*> texts_;
-  std::string spare_;  // a field past the record's last is read and checked all the same
-};
-
-template <class R>
-std::string textsFromBytes(std::string_view bytes, std::string_view fileName, R& record) {
-  TextSink<R> sink(record);
-  std::size_t count = 0;
-  if (std::string e = decodeRecord(bytes, fileName, sink, count); !e.empty()) return e;
-  return countError(count, fileName, sink.size());
-}
-
-// Reads the whole numbers of a record in file order; `read` is how many fields the file held.
+// Reads the whole numbers of a record in file order.
 template <std::size_t N>
-std::string numbersFromFields(const Field* fields, std::size_t read, std::string_view fileName,
-                              const std::array<long*, N>& out) {
-  if (std::string e = countError(read, fileName, N); !e.empty()) return e;
+std::string numbersFromFields(const Fields& fields, std::string_view fileName, const std::array<long*, N>& out) {
+  if (std::string e = countError(fields.size(), fileName, N); !e.empty()) return e;
   for (std::size_t i = 0; i < N; ++i)
     if (!asNumber(fields[i], *out[i])) return fieldError(fileName, i, text::fileNotANumber);
   return {};
-}
-
-// Keeps the first N fields of an all-number record as read: a quoted number is one too.
-template <std::size_t N>
-class NumberSink final : public FieldSink {
- public:
-  std::string& textField(std::size_t index) override {
-    Field& f = index < N ? fields_[index] : spare_;
-    f.kind = Field::Kind::text;
-    return f.text;
-  }
-  void numberField(std::size_t index, long value) override {
-    if (index < N) fields_[index] = Field::ofNumber(value);
-  }
-  const Field* fields() const { return fields_.data(); }
-
- private:
-  std::array<Field, N> fields_;
-  Field spare_;
-};
-
-template <std::size_t N>
-std::string numbersFromBytes(std::string_view bytes, std::string_view fileName, const std::array<long*, N>& out) {
-  NumberSink<N> sink;
-  std::size_t count = 0;
-  if (std::string e = decodeRecord(bytes, fileName, sink, count); !e.empty()) return e;
-  return numbersFromFields<N>(sink.fields(), count, fileName, out);
 }
 
 }  // namespace
@@ -184,16 +111,11 @@ Fields toFields<LeagueStateRecord>(const LeagueStateRecord& record) {
   return {Field::ofNumber(record.state)};
 }
 template <>
-Loaded<LeagueStateRecord> fromFields<LeagueStateRecord>(Fields fields, std::string_view fileName) {
+Loaded<LeagueStateRecord> fromFields<LeagueStateRecord>(const Fields& fields, std::string_view fileName) {
   LeagueStateRecord r;
-  if (std::string e = numbersFromFields<1>(fields.data(), fields.size(), fileName, {&r.state}); !e.empty())
+  if (std::string e = numbersFromFields<1>(fields, fileName, {&r.state}); !e.empty())
     return Loaded<LeagueStateRecord>::failure(e);
   return r;
-}
-template <>
-std::string decodeInto<LeagueStateRecord>(std::string_view bytes, std::string_view fileName,
-                                          LeagueStateRecord& record) {
-  return numbersFromBytes<1>(bytes, fileName, {&record.state});
 }
 
 template <>
@@ -201,31 +123,21 @@ Fields toFields<PitcherAssignmentRecord>(const PitcherAssignmentRecord& record) 
   return {Field::ofNumber(record.cpSlot), Field::ofNumber(record.playerSlot)};
 }
 template <>
-Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(Fields fields, std::string_view fileName) {
+Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(const Fields& fields, std::string_view fileName) {
   PitcherAssignmentRecord r;
-  if (std::string e = numbersFromFields<2>(fields.data(), fields.size(), fileName, {&r.cpSlot, &r.playerSlot});
-      !e.empty())
+  if (std::string e = numbersFromFields<2>(fields, fileName, {&r.cpSlot, &r.playerSlot}); !e.empty())
     return Loaded<PitcherAssignmentRecord>::failure(e);
   return r;
 }
-template <>
-std::string decodeInto<PitcherAssignmentRecord>(std::string_view bytes, std::string_view fileName,
-                                                PitcherAssignmentRecord& record) {
-  return numbersFromBytes<2>(bytes, fileName, {&record.cpSlot, &record.playerSlot});
-}
 
-#define DORIMBA_TEXT_RECORD(R)                                                              \
-  template <>                                                                               \
-  Fields toFields<R>(const R& record) {                                                     \
-    return textsToFields(record);                                                           \
-  }                                                                                         \
-  template <>                                                                               \
-  Loaded<R> fromFields<R>(Fields fields, std::string_view fileName) {                       \
-    return textsFromFields<R>(fields, fileName);                                            \
-  }                                                                                         \
-  template <>                                                                               \
-  std::string decodeInto<R>(std::string_view bytes, std::string_view fileName, R& record) { \
-    return textsFromBytes(bytes, fileName, record);                                         \
+#define DORIMBA_TEXT_RECORD(R)                                               \
+  template <>                                                                \
+  Fields toFields<R>(const R& record) {                                      \
+    return textsToFields(record);                                            \
+  }                                                                          \
+  template <>                                                                \
+  Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName) { \
+    return textsFromFields<R>(fields, fileName);                             \
   }
 DORIMBA_TEXT_RECORD(LineupRecord)
 DORIMBA_TEXT_RECORD(UsedPitchersRecord)
@@ -237,6 +149,32 @@ DORIMBA_TEXT_RECORD(LineScoreRecord)
 DORIMBA_TEXT_RECORD(SituationRecord)
 DORIMBA_TEXT_RECORD(BaseStateRecord)
 #undef DORIMBA_TEXT_RECORD
+
+namespace {
+
+bool nineDifferentRosterNames(const std::array<std::string, 9>& side) {
+  std::array<bool, kRosterSize> seen{};
+  for (const std::string& name : side) {
+    const int i = rosterIndex(name);
+    if (i < 0 || seen[i]) return false;
+    seen[i] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName) {
+  if (nineDifferentRosterNames(lineup.player) && nineDifferentRosterNames(lineup.cp)) return {};
+  return fileMessage(fileName, text::fileBadValue);
+}
+
+std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName) {
+  for (const auto* side : {&used.player, &used.cp})
+    for (const std::string& name : *side)
+      if (!name.empty() && !isRosterName(name)) return fileMessage(fileName, text::fileBadValue);
+  return {};
+}
 
 LeagueStateRecord initialLeagueState() { return {0}; }
 

@@ -118,19 +118,13 @@ struct BaseStateRecord {
   bool operator==(const BaseStateRecord&) const = default;
 };
 
-// Field conversion for each record type (declared for every type above). fromFields takes
-// the fields and moves their texts into the record.
+// Field conversion for each record type (declared for every type above).
 template <class R> Fields toFields(const R& record);
-template <class R> Loaded<R> fromFields(Fields fields, std::string_view fileName);
-// Reads a record's bytes into `record`: what fromFields gives for the fields decodeRecord
-// reads from the bytes, message for message, with each text converted straight into its
-// member. Empty text on success, else the message (the record may then hold some fields).
-template <class R> std::string decodeInto(std::string_view bytes, std::string_view fileName, R& record);
+template <class R> Loaded<R> fromFields(const Fields& fields, std::string_view fileName);
 
-#define DORIMBA_RECORD_FIELDS(R)                                               \
-  template <> Fields toFields<R>(const R& record);                               \
-  template <> Loaded<R> fromFields<R>(Fields fields, std::string_view fileName); \
-  template <> std::string decodeInto<R>(std::string_view bytes, std::string_view fileName, R& record);
+#define DORIMBA_RECORD_FIELDS(R)                 \
+  template <> Fields toFields<R>(const R& record); \
+  template <> Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName);
 DORIMBA_RECORD_FIELDS(LeagueStateRecord)
 DORIMBA_RECORD_FIELDS(LineupRecord)
 DORIMBA_RECORD_FIELDS(PitcherAssignmentRecord)
@@ -143,6 +137,20 @@ DORIMBA_RECORD_FIELDS(LineScoreRecord)
 DORIMBA_RECORD_FIELDS(SituationRecord)
 DORIMBA_RECORD_FIELDS(BaseStateRecord)
 #undef DORIMBA_RECORD_FIELDS
+
+// The largest count the files hold: nine digits, the most the readers take. A total that
+// would pass it stays there instead, so every total the game writes it reads back. No player
+// comes near it: the totals start again each season, and a season number grows by one.
+inline constexpr long kMaxCount = 999'999'999;
+// count + more for a count of 0..kMaxCount, stopping at kMaxCount.
+constexpr long addToCount(long count, long more) { return more >= kMaxCount - count ? kMaxCount : count + more; }
+
+// What the rules take from a record as roster names, checked where the record is read; each
+// gives an empty text when the record holds it, else the notice naming the file.
+// A line-up: nine different roster names on each side (team names are free texts).
+std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName);
+// A used-pitcher list: each place a roster name, or an empty text for a free one.
+std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName);
 
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();

@@ -157,6 +157,21 @@ void nini(DraftBoard& board, RandomSource& random) {
 
 std::string_view drawCpTeamName(RandomSource& random) { return text::cpTeamNamePool[random.draw(10)]; }
 
+std::string boundedTeamName(std::string_view typed) {
+  int units = 0;
+  std::size_t end = 0;
+  while (end < typed.size()) {
+    const auto lead = static_cast<unsigned char>(typed[end]);
+    // A character of four UTF-8 bytes lies outside the 16-bit plane and takes two units.
+    const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    const int width = bytes == 4 ? 2 : 1;
+    if (units + width > kTeamNameMaxLength) break;
+    units += width;
+    end = std::min(end + bytes, typed.size());
+  }
+  return std::string(typed.substr(0, end));
+}
+
 bool isAcceptableTeamName(std::string_view name) {
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f || c == ',') return false;
@@ -338,7 +353,7 @@ void Draft::openNaming() {
 
 void Draft::editTeamName(std::string_view text) {
   if (!nameBoxEnabled()) return;
-  nameBox_ = std::string(text);
+  nameBox_ = boundedTeamName(text);
   nameButtonsShown_ = true;
   nameBoxOpen_ = false;
   focus_ = DraftFocus::nameNext;

@@ -79,6 +79,14 @@ void nini(DraftBoard& board, RandomSource& random);
 // The CP's team name for a draw of 0..9.
 std::string_view drawCpTeamName(RandomSource& random);
 
+// The longest team name the box takes, in characters (UTF-16 units, as the box counts them).
+// The prompt asks for ten full-width ones; this bound only keeps the files small enough to be
+// read back: a name stands twelve times in the past-seasons file (three winners, nine leader
+// entries), and at two bytes a character that file stays under 3 KiB of its 64 KiB limit.
+inline constexpr int kTeamNameMaxLength = 100;
+// The first kTeamNameMaxLength characters of a typed text, as the box would keep them.
+std::string boundedTeamName(std::string_view typed);
+
 // A team name the line-up file holds back as typed: code page 932 holds it, and it has no
 // double quote, no comma and no control character.
 bool isAcceptableTeamName(std::string_view name);

@@ -10,13 +10,13 @@
 namespace dorimba {
 
 int safetyBuntChance(std::string_view batter) {
-  const Table table = lookupName<tables::safetyBunts>(batter);
+  const Table table = lookup(tables::safetyBunts, batter);
   return table.front().last - table.front().first + 1;
 }
 
-tables::BuntClass buntClass(std::string_view batter) { return lookupName<tables::buntClasses>(batter); }
+tables::BuntClass buntClass(std::string_view batter) { return lookup(tables::buntClasses, batter); }
 
-tables::PickoffClass pickoffClass(std::string_view pitcher) { return lookupName<tables::pickoffClasses>(pitcher); }
+tables::PickoffClass pickoffClass(std::string_view pitcher) { return lookup(tables::pickoffClasses, pitcher); }
 
 Stealer stealerFor(const std::array<bool, 3>& runnerOn) {
   static constexpr tables::StealLane lanes[] = {tables::StealLane::toSecond, tables::StealLane::toThird,
@@ -28,7 +28,7 @@ Stealer stealerFor(const std::array<bool, 3>& runnerOn) {
 FaceFill bant(const FaceSituation& situation, RandomSource& random) {
   FaceFill fill;
   if (situation.basesEmpty()) {
-    drawSix(lookupName<tables::safetyBunts>(situation.batter), random, fill);
+    drawSix(lookup(tables::safetyBunts, situation.batter), random, fill);
     return fill;
   }
   const tables::BuntClass c = buntClass(situation.batter);
@@ -56,21 +56,16 @@ void kensei(const FaceSituation& situation, RandomSource& random, FaceFill& fill
   drawSix(table, random, fill);
 }
 
-namespace {
-
-// The faces by the batting strategy, returned straight from the procedure that builds them.
-FaceFill strategyFaces(const FaceSituation& situation, RandomSource& random) {
-  if (situation.battingStrategy == BattingStrategy::steal) return tourui(situation, random);
-  if (situation.battingStrategy == BattingStrategy::bunt) return bant(situation, random);
-  FaceFill fill = battingProcedureFor(situation.batter)(situation, random);
-  if (situation.pitch == text::wastePitch) drawSix(lookupName<tables::meatballTables>(situation.batter), random, fill);
-  return fill;
-}
-
-}  // namespace
-
 FaceFill battipe(const FaceSituation& situation, RandomSource& random) {
-  FaceFill fill = strategyFaces(situation, random);
+  FaceFill fill;
+  if (situation.battingStrategy == BattingStrategy::steal) {
+    fill = tourui(situation, random);
+  } else if (situation.battingStrategy == BattingStrategy::bunt) {
+    fill = bant(situation, random);
+  } else {
+    fill = battingProcedureFor(situation.batter)(situation, random);
+    if (situation.pitch == text::wastePitch) drawSix(lookup(tables::meatballTables, situation.batter), random, fill);
+  }
   if (situation.pitch == text::pickoffThrow) kensei(situation, random, fill);
   return fill;
 }

@@ -58,7 +58,7 @@ inline constexpr Row<BattingProcedure> battingProcedures[] = {
 }  // namespace tables
 
 constexpr BattingProcedure battingProcedureFor(std::string_view batter) {
-  return lookupName<tables::battingProcedures>(batter);
+  return lookup(tables::battingProcedures, batter);
 }
 
 }  // namespace dorimba

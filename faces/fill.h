@@ -14,11 +14,10 @@ inline void drawSix(Table table, RandomSource& random, FaceFill& fill) {
     fill.faces.fill(*only);
     return;
   }
-  const DrawLookup lookup(table);
   int d = 0;
   for (int k = 0; k < kFaces; ++k) {
     d = random.draw(kDrawRange);
-    fill.faces[k] = lookup.faceOf(d);
+    fill.faces[k] = faceOf(table, d);
   }
   fill.lastDraw = d;
 }

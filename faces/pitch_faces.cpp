@@ -45,12 +45,12 @@ FaceFill tousyutipe(const FaceSituation& situation, RandomSource& random) {
   const Condition condition = conditionOf(situation.pitcherCondition);
   switch (situation.fieldingStrategy) {
     case FieldingStrategy::aggressive: {
-      drawSix(byCondition(lookupName<tables::aggressivePitches>(situation.pitcher), condition), random, fill);
+      drawSix(byCondition(lookup(tables::aggressivePitches, situation.pitcher), condition), random, fill);
       tataisaku(situation, random, fill);
       break;
     }
     case FieldingStrategy::conserve: {
-      const auto& row = rowForName<tables::conservePitches>(situation.pitcher);
+      const auto& row = rowFor(tables::conservePitches, situation.pitcher);
       drawSix(row.value, random, fill);
       // The pitchers of the default row throw six straight balls, to たーちゃん too.
       if (!row.keys.everyOther) tataisaku(situation, random, fill);
@@ -59,7 +59,7 @@ FaceFill tousyutipe(const FaceSituation& situation, RandomSource& random) {
       break;
     }
     default:
-      drawSix(watchTable(lookupName<tables::watchPitches>(situation.pitcher), condition, situation.batter), random, fill);
+      drawSix(watchTable(lookup(tables::watchPitches, situation.pitcher), condition, situation.batter), random, fill);
       break;
   }
   return fill;

@@ -33,9 +33,7 @@ using FaceTexts = std::array<std::string_view, kFaces>;
 // Six faces (index k = die face k + 1) and the draw of the face filled last, which the match
 // keeps as its last face draw; no value when the fill drew nothing, so the old one stays.
 struct FaceFill {
-  // Empty texts spelt out, not a zeroed array: a zeroed block of this size is cleared with a
-  // string instruction that takes longer to start than the fill takes to draw a face.
-  FaceTexts faces = {"", "", "", "", "", ""};
+  FaceTexts faces{};
   std::optional<int> lastDraw;
 };
 

@@ -6,19 +6,18 @@
 namespace dorimba {
 
 FaceSituation situationOf(const MatchState& s) {
-  // Every member named, so the situation is built in place without being cleared first.
-  return {
-      .halfInning = s.halfInning,
-      .battingStrategy = s.battingStrategy,
-      .fieldingStrategy = s.fieldingStrategy,
-      .pitch = s.banner,
-      .batter = batterName(s),
-      .pitcher = pitcherName(s),
-      .pitcherCondition = isTopHalf(s) ? s.cpCondition : s.playerCondition,
-      .runnerOn = {s.runnerOnFirst == 1, s.runnerOnSecond == 1, s.runnerOnThird == 1},
-      .runnerNames = {s.runnerNames[0], s.runnerNames[1], s.runnerNames[2]},
-      .outs = s.outCount,
-  };
+  FaceSituation out;
+  out.halfInning = s.halfInning;
+  out.battingStrategy = s.battingStrategy;
+  out.fieldingStrategy = s.fieldingStrategy;
+  out.pitch = s.banner;
+  out.batter = batterName(s);
+  out.pitcher = pitcherName(s);
+  out.pitcherCondition = isTopHalf(s) ? s.cpCondition : s.playerCondition;
+  out.runnerOn = {s.runnerOnFirst == 1, s.runnerOnSecond == 1, s.runnerOnThird == 1};
+  out.runnerNames = {s.runnerNames[0], s.runnerNames[1], s.runnerNames[2]};
+  out.outs = s.outCount;
+  return out;
 }
 
 namespace {

@@ -5,9 +5,6 @@ namespace dorimba {
 // A table with a gap or an overlap does not build.
 static_assert(!firstTableWithGapOrOverlap().has_value(),
               "an outcome table leaves a draw of 0..99 without a band or gives it two");
-// Checked apart: a table out of order still draws right, only by a search on every draw.
-static_assert(!firstTableOutOfDrawOrder().has_value(),
-              "an outcome table lists its bands out of draw order or has more than DrawLookup holds");
 static_assert(everyKeyedListEndsWithDefaultRow(), "a keyed list must end in exactly one default row");
 
 }  // namespace dorimba

@@ -120,15 +120,6 @@ constexpr std::optional<TableName> firstTableWithGapOrOverlap() {
   return broken;
 }
 
-// The first table whose bands are not listed in draw order, which DrawLookup relies on.
-constexpr std::optional<TableName> firstTableOutOfDrawOrder() {
-  std::optional<TableName> out;
-  forEachTable([&](const TableName& name, Table table) {
-    if (!out && !listedInDrawOrder(table)) out = name;
-  });
-  return out;
-}
-
 constexpr int tableCount() {
   int count = 0;
   forEachTable([&](const TableName&, Table) { ++count; });

@@ -109,6 +109,7 @@ std::string Formation::loadBeforeMatch() {
   }
   const auto lineup = folder_.read<LineupRecord>(file::lineup);
   if (!lineup) return lineup.error();
+  if (std::string e = lineupNamesError(*lineup, file::lineup); !e.empty()) return e;
   s_.playerTeam = lineup->playerTeam;
   s_.cpTeam = lineup->cpTeam;
   for (int i = 0; i < kSlotsPerSide; ++i) {
@@ -124,6 +125,7 @@ std::string Formation::loadBeforeMatch() {
   }
   const auto previous = folder_.read<UsedPitchersRecord>(file::previousUsedPitchers);
   if (!previous) return previous.error();
+  if (std::string e = usedPitcherNamesError(*previous, file::previousUsedPitchers); !e.empty()) return e;
   for (int i = 0; i < 4; ++i) {
     s_.playerUsed[4 + i] = previous->player[i];
     s_.cpUsed[4 + i] = previous->cp[i];
@@ -133,8 +135,10 @@ std::string Formation::loadBeforeMatch() {
 
 std::string Formation::loadChange() {
   const bool practice = s_.practice;
-  const auto lineup = folder_.read<LineupRecord>(practice ? file::practiceLineup : file::lineup);
+  const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
+  const auto lineup = folder_.read<LineupRecord>(lineupFile);
   if (!lineup) return lineup.error();
+  if (std::string e = lineupNamesError(*lineup, lineupFile); !e.empty()) return e;
   s_.playerTeam = lineup->playerTeam;
   s_.cpTeam = lineup->cpTeam;
   for (int i = 0; i < kSlotsPerSide; ++i) {
@@ -152,8 +156,10 @@ std::string Formation::loadChange() {
   session_.cpPitcherSlot = static_cast<int>(pitchers->cpSlot);
   session_.playerPitcherSlot = static_cast<int>(pitchers->playerSlot);
 
-  const auto used = folder_.read<UsedPitchersRecord>(practice ? file::practiceUsedPitchers : file::liveUsedPitchers);
+  const std::string_view usedFile = practice ? file::practiceUsedPitchers : file::liveUsedPitchers;
+  const auto used = folder_.read<UsedPitchersRecord>(usedFile);
   if (!used) return used.error();
+  if (std::string e = usedPitcherNamesError(*used, usedFile); !e.empty()) return e;
   for (int i = 0; i < 4; ++i) {
     s_.playerUsed[i] = used->player[i];
     s_.cpUsed[i] = used->cp[i];
@@ -161,6 +167,7 @@ std::string Formation::loadChange() {
   if (!practice) {
     const auto previous = folder_.read<UsedPitchersRecord>(file::previousUsedPitchers);
     if (!previous) return previous.error();
+    if (std::string e = usedPitcherNamesError(*previous, file::previousUsedPitchers); !e.empty()) return e;
     for (int i = 0; i < 4; ++i) {
       s_.playerUsed[4 + i] = previous->player[i];
       s_.cpUsed[4 + i] = previous->cp[i];

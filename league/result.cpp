@@ -29,6 +29,11 @@ bool ResultRules::readUsedPitchers() {
     messages_.notice(used.error());
     return false;
   }
+  // They become the previous match's pitchers, whom the next match bars by name.
+  if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty()) {
+    messages_.notice(e);
+    return false;
+  }
   sheet_.matchUsedPitchers = *used;
   usedPitchersRead_ = true;
   return true;
@@ -90,6 +95,10 @@ void ResultRules::seasonEndOk() {
   Loaded<PastSeasonsRecord> table = folder_.read<PastSeasonsRecord>(file::pastSeasons);
   if (!table) {
     messages_.notice(table.error());
+    return;
+  }
+  if (!seasonNumbersAreCounts(*table)) {
+    messages_.notice(fileMessage(file::pastSeasons, text::fileBadValue));
     return;
   }
   sheet_.pastSeasons = enterSeason(*table, sheet_);

@@ -4,6 +4,14 @@
 
 namespace dorimba {
 
+long long figureValue(std::string_view text) {
+  long long value = 0;
+  // Figures are small; stopping well before overflow keeps a damaged file harmless.
+  for (std::size_t i = 0; i < text.size() && i < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value * 10 + (text[i] - '0');
+  return value;
+}
+
 void setFigures(ResultSheet& sheet, const std::array<std::string, kSlots>& hits,
                 const std::array<std::string, kSlots>& atBats, const std::array<std::string, kSlots>& rbi,
                 const std::array<std::string, kSlots>& homeRuns) {

@@ -102,15 +102,8 @@ struct ResultSheet {
 };
 
 // The whole number a figure text spells (leading decimal digits; 0 for none), as the game
-// compares figures by number and never by text. Inline: the hand-off reads every figure of
-// the sheet twice over, and a figure is a digit or two.
-inline long long figureValue(std::string_view text) {
-  long long value = 0;
-  // Figures are small; stopping well before overflow keeps a damaged file harmless.
-  for (std::size_t i = 0; i < text.size() && i < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
-    value = value * 10 + (text[i] - '0');
-  return value;
-}
+// compares figures by number and never by text.
+long long figureValue(std::string_view text);
 
 // Copies the four figure texts of every slot and writes each slot's average text from them.
 void setFigures(ResultSheet& sheet, const std::array<std::string, kSlots>& hits,

@@ -68,6 +68,16 @@ void showSeasonEnd(ResultSheet& sheet) {
   }
 }
 
+bool seasonNumbersAreCounts(const PastSeasonsRecord& table) {
+  static_assert(kMaxCount == 999'999'999, "nine digits at most");
+  for (const std::string& number : table.seasonNumbers) {
+    if (number.empty() || number.size() > 9) return false;
+    for (const char c : number)
+      if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 PastSeasonsRecord enterSeason(PastSeasonsRecord table, const ResultSheet& sheet) {
   const long long wins = figureValue(sheet.recordLine[record_cell::wins]);
   const long long losses = figureValue(sheet.recordLine[record_cell::losses]);
@@ -90,7 +100,7 @@ PastSeasonsRecord enterSeason(PastSeasonsRecord table, const ResultSheet& sheet)
     // Both teams winning leaves the team cell as it was; a free row's is empty.
     if (side != text::pastWinnerBoth) table.winnerTeams[freeRow] = team;
   } else {
-    const long long nextNumber = figureValue(table.seasonNumbers[2]) + 1;
+    const long nextNumber = addToCount(static_cast<long>(figureValue(table.seasonNumbers[2])), 1);
     for (int row = 0; row < 2; ++row) {
       table.seasonNumbers[row] = table.seasonNumbers[row + 1];
       table.winnerSides[row] = table.winnerSides[row + 1];

@@ -4,6 +4,7 @@
 
 #include "common/roster.h"
 #include "common/texts.h"
+#include "play/rules.h"
 
 namespace dorimba {
 namespace {
@@ -39,21 +40,41 @@ constexpr std::array<FigureFiles, kFigures> figureFiles = {{{file::hits, file::p
 constexpr long kFatigueLimit = 32767;  // the game keeps fatigue in 16 bits
 constexpr long kRunsLimit = 32767;
 
-// Fills the figures in place: the start-up's files are large enough that moving them whole
-// from call to call showed in a match's time. Empty text on success, else the message.
-std::string readFigures(const DataFolder& folder, FigureTable& figures) {
-  SeasonTotalsRecord season;
-  PlayerTotalsRecord own;
+Loaded<FigureTable> readFigures(const DataFolder& folder) {
+  FigureTable figures;
   for (int f = 0; f < kFigures; ++f) {
-    if (std::string e = folder.readInto(figureFiles[f].season, season); !e.empty()) return e;
-    if (!allCounts(season.slots)) return fileMessage(figureFiles[f].season, text::fileBadValue);
-    if (std::string e = folder.readInto(figureFiles[f].player, own); !e.empty()) return e;
-    if (!allCounts(own.slots)) return fileMessage(figureFiles[f].player, text::fileBadValue);
-    for (int s = 0; s < kSlots; ++s) figures[f][s] = std::move(season.slots[s]);
+    Loaded<SeasonTotalsRecord> season = folder.read<SeasonTotalsRecord>(figureFiles[f].season);
+    if (!season) return Loaded<FigureTable>::failure(season.error());
+    if (!allCounts(season->slots)) return badFile<FigureTable>(figureFiles[f].season);
+    Loaded<PlayerTotalsRecord> own = folder.read<PlayerTotalsRecord>(figureFiles[f].player);
+    if (!own) return Loaded<FigureTable>::failure(own.error());
+    if (!allCounts(own->slots)) return badFile<FigureTable>(figureFiles[f].player);
+    for (int s = 0; s < kSlots; ++s) figures[f][s] = season->slots[s];
     // The player's own file is in the current batting order and takes precedence.
-    for (int s = 0; s < kSlotsPerSide; ++s) figures[f][s] = std::move(own.slots[s]);
+    for (int s = 0; s < kSlotsPerSide; ++s) figures[f][s] = own->slots[s];
   }
-  return {};
+  return figures;
+}
+
+// The line score as a save leaves it: a finished half-inning holds its runs, the one in play
+// and those not yet begun their runs or an empty text, the CP's ninth also "×" while it is not
+// begun, and each total is the sum of its row. Every cell stays within what a half-inning
+// counts, so no sum of the board can overflow.
+bool validLineScore(const std::array<std::string, 20>& cells, int halfInning) {
+  std::array<long, 2> rowSums{};  // the player's, the CP's
+  for (int k = 1; k <= 18; ++k) {
+    const std::string& c = cells[inningCell(k) - cell::topInning1];
+    if ((k >= halfInning && c.empty()) || (k > halfInning && k == 18 && c == text::notPlayedCell)) continue;
+    int runs = 0;
+    if (!readCount(c, 0, kRunsLimit, runs)) return false;
+    rowSums[k % 2 == 0 ? 1 : 0] += runs;
+  }
+  constexpr std::array<int, 2> totalAt = {cell::topTotal - cell::topInning1, cell::bottomTotal - cell::topInning1};
+  for (int row = 0; row < 2; ++row) {
+    int total = 0;
+    if (!readCount(cells[totalAt[row]], 0, 9 * kRunsLimit, total) || total != rowSums[row]) return false;
+  }
+  return true;
 }
 
 bool validPitchers(const PitcherAssignmentRecord& p) {
@@ -78,6 +99,7 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
       readCount(f[13], 0, kFatigueLimit, saved.cpPitcherFatigue) &&
       readCount(f[14], 0, kRunsLimit, saved.halfInningRuns) && readCount(f[15], 0, 3, saved.cpPitcherChangeCount);
   if (!ok) return badFile<SavedMatch>(file::situation);
+  if (!validLineScore(saved.lineScore, saved.halfInning)) return badFile<SavedMatch>(file::lineScore);
   saved.playerRoleCaption = std::move(f[7]);
   saved.cpRoleCaption = std::move(f[8]);
   saved.playerPanelCaption = std::move(f[9]);
@@ -100,58 +122,54 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::usedPitchers);
   if (!used) return Loaded<SavedMatch>::failure(used.error());
+  if (std::string e = usedPitcherNamesError(*used, file::usedPitchers); !e.empty())
+    return Loaded<SavedMatch>::failure(std::move(e));
   saved.savePointUsedPitchers = std::move(used.value());
   return saved;
 }
 
 }  // namespace
 
-std::optional<long> detail::parseOtherCount(std::string_view t) {
+std::optional<long> parseCount(std::string_view t) {
+  if (t.empty() || t.size() > 9) return std::nullopt;
   long n = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
   if (ec != std::errc() || end != t.data() + t.size() || n < 0) return std::nullopt;
   return n;
 }
 
-namespace {
-
-// Reads into files; empty text on success, else the message naming the file.
-std::string readMatchStartInto(const DataFolder& folder, GameMode mode, LeagueState state, MatchStartFiles& files) {
+Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
   const bool practice = mode == GameMode::practice;
-  // The official league's figures all come from the season files, below.
-  if (practice)
-    for (auto& list : files.figures) list.fill("0");
+  MatchStartFiles files;
+  for (auto& list : files.figures) list.fill("0");
 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
-  if (std::string e = folder.readInto(lineupFile, files.lineup); !e.empty()) return e;
+  Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
+  if (!lineup) return Loaded<MatchStartFiles>::failure(lineup.error());
+  if (std::string e = lineupNamesError(*lineup, lineupFile); !e.empty()) return Loaded<MatchStartFiles>::failure(std::move(e));
+  files.lineup = *lineup;
 
   if (!practice) {
-    if (std::string e = readFigures(folder, files.figures); !e.empty()) return e;
-    WinLossDrawRecord& record = files.record.emplace();
-    if (std::string e = folder.readInto(file::winLossDraw, record); !e.empty()) return e;
-    if (!allCounts(record.cells)) return fileMessage(file::winLossDraw, text::fileBadValue);
+    Loaded<FigureTable> figures = readFigures(folder);
+    if (!figures) return Loaded<MatchStartFiles>::failure(figures.error());
+    files.figures = *figures;
+    Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);
+    if (!record) return Loaded<MatchStartFiles>::failure(record.error());
+    if (!allCounts(record->cells)) return badFile<MatchStartFiles>(file::winLossDraw);
+    files.record = *record;
   }
 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
-  if (std::string e = folder.readInto(pitcherFile, files.pitchers); !e.empty()) return e;
-  if (!validPitchers(files.pitchers)) return fileMessage(pitcherFile, text::fileBadValue);
+  Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
+  if (!pitchers) return Loaded<MatchStartFiles>::failure(pitchers.error());
+  if (!validPitchers(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
+  files.pitchers = *pitchers;
 
   if (!practice && state == LeagueState::savedMatch) {
     Loaded<SavedMatch> saved = readSavedMatch(folder);
-    if (!saved) return saved.error();
-    files.saved = std::move(saved.value());
+    if (!saved) return Loaded<MatchStartFiles>::failure(saved.error());
+    files.saved = *saved;
   }
-  return {};
-}
-
-}  // namespace
-
-Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
-  // Filled where it is returned from: the files are a hundred texts and more, and moving
-  // them out once more showed in a match's time.
-  Loaded<MatchStartFiles> files{std::in_place};
-  if (std::string e = readMatchStartInto(folder, mode, state, files.value()); !e.empty())
-    files = Loaded<MatchStartFiles>::failure(std::move(e));
   return files;
 }
 
@@ -168,6 +186,8 @@ Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRe
   if (!validPitchers(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
+  if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty())
+    return Loaded<PitcherAssignmentRecord>::failure(std::move(e));
 
   WriteBatch batch(folder);
   for (int f = 0; f < kFigures; ++f) {

@@ -72,22 +72,7 @@ struct SaveRecords {
 // failure nothing is written. Returns the pitcher assignment it copied, or the message.
 Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRecords& records);
 
-namespace detail {
-std::optional<long> parseOtherCount(std::string_view text);
-}
-
 // Whole-number text as the game writes it ("0", "12"); nullopt for anything else.
-// Inline for its usual case, digits only, which are added up at once: the start-up checks
-// every figure it reads and the panels read two on every pitch. Anything else takes the
-// general parse, which also has "-0" come to 0.
-inline std::optional<long> parseCount(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  long n = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return detail::parseOtherCount(text);
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
+std::optional<long> parseCount(std::string_view text);
 
 }  // namespace dorimba

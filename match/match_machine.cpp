@@ -1,6 +1,5 @@
 #include "match/match_machine.h"
 
-#include <memory>
 #include <utility>
 
 #include "common/average.h"
@@ -57,7 +56,7 @@ bool MatchMachine::anyTimerRunning() const {
 void MatchMachine::daritu(MatchState& s) {
   const int slot = batterFigureSlot(s);
   Figures& f = isTopHalf(s) ? s.playerFigures : s.cpFigures;
-  writeBattingAverage(f.average, numberOf(s.hitsBySlot[slot]), numberOf(s.atBatsBySlot[slot]));
+  f.average = battingAverageText(numberOf(s.hitsBySlot[slot]), numberOf(s.atBatsBySlot[slot]));
   f.rbi = s.rbiBySlot[slot];
   f.homeRuns = s.homeRunsBySlot[slot];
 }
@@ -79,10 +78,7 @@ void MatchMachine::ruikao(MatchState& s) {
 
 bool MatchMachine::open() {
   if (phase_ != MatchPhase::notOpened) return false;
-  // A fresh state built in place: assigning a new one would move its hundred-odd texts and
-  // faces one by one into the old, at three times the cost.
-  std::destroy_at(&state_);
-  std::construct_at(&state_);
+  state_ = MatchState{};
   state_.scoreboard[cell::cpRoleCaption] = text::pitcherRole;
   state_.scoreboard[cell::playerRoleCaption] = text::roleCaption(0);
 
@@ -295,8 +291,8 @@ void MatchMachine::tickRoll() {
   roll();
 }
 
-// Apart from tickRoll, so its three frame ticks, most of the roll timer's work, stay a few
-// stores and do not pay for setting up the roll.
+// The roll timer's fourth tick: the die is rolled, by the CP or by the player's request, and
+// either the batter's faces follow or the play is resolved.
 void MatchMachine::roll() {
   MatchState& s = state_;
   s.timers.roll = false;
@@ -510,31 +506,16 @@ void MatchMachine::recordsViewClosed() {
   if (handOffDue_) handOff();
 }
 
-namespace {
-
-// Two texts as one, written once into the room they need: adding a word to a team name made
-// a text of the word and then moved it behind a copy of the name.
-std::string joined(std::string_view first, std::string_view second) {
-  std::string out;
-  out.reserve(first.size() + second.size());
-  out.append(first).append(second);
-  return out;
-}
-
-}  // namespace
-
 void MatchMachine::handOff() {
   if (phase_ == MatchPhase::handedOff) return;
   handOffDue_ = false;
   const MatchState& s = state_;
   const bool official = !c_.session.practice();
-  // The result window as freshly loaded: the hand-off comes once in a machine's life, so the
-  // sheet is still the default one and is filled in place, with no move of its many texts.
-  ResultSheet& r = result_;
+  ResultSheet r;  // the result window as freshly loaded
   r.use = ResultUse::matchResult;
   r.front = ResultFrame::result;
   if (official) {
-    r.recordLine[0] = joined(s.scoreboard[cell::playerTeamName], text::recordLineSuffix);
+    r.recordLine[0] = s.scoreboard[cell::playerTeamName] + std::string(text::recordLineSuffix);
     r.recordLineVisible = true;
     r.frameCaption = text::resultFrameOfficial;
   }
@@ -546,10 +527,10 @@ void MatchMachine::handOff() {
   const int player = cellRuns(s.scoreboard[cell::topTotal]);
   const int cp = cellRuns(s.scoreboard[cell::bottomTotal]);
   if (cp < player) {
-    r.headline = joined(s.scoreboard[cell::playerTeamName], text::victory);
+    r.headline = s.scoreboard[cell::playerTeamName] + std::string(text::victory);
     outcome_ = 0;
   } else if (cp != player) {
-    r.headline = joined(s.scoreboard[cell::cpTeamName], text::victory);
+    r.headline = s.scoreboard[cell::cpTeamName] + std::string(text::victory);
     outcome_ = 1;
   } else {
     r.headline = text::draw;
@@ -557,7 +538,7 @@ void MatchMachine::handOff() {
   }
   if (official) {
     std::string& cellText = state_.leagueRecord[outcome_];
-    cellText = textOf(numberOf(cellText) + 1);
+    cellText = textOf(addToCount(numberOf(cellText), 1));
     r.recordLine[1] = state_.leagueRecord[0];
     r.recordLine[3] = state_.leagueRecord[1];
     r.recordLine[5] = state_.leagueRecord[2];
@@ -567,6 +548,7 @@ void MatchMachine::handOff() {
     c_.markLeaders(r);
   else
     taitoruhantei(r);
+  result_ = std::move(r);
   state_.timers = MatchTimers{};
   phase_ = MatchPhase::handedOff;
 }

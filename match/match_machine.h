@@ -156,12 +156,10 @@ class MatchMachine {
   bool accepting() const;  // commands are taken only in play with no CP change pending
   void startNewMatch(const MatchStartFiles& files);
   bool restoreMatch(const MatchStartFiles& files);
-  [[gnu::noinline]] void roll();  // the roll timer's fourth tick
+  void roll();  // the roll timer's fourth tick
   void endOfPlay();
-  // Out of line, as roll() is: most pause ticks only look at the clock, and inlined these
-  // would have every tick save the registers they need.
-  [[gnu::noinline]] void topRestStep();
-  [[gnu::noinline]] void bottomRestStep();
+  void topRestStep();
+  void bottomRestStep();
   void handOff();
   int elapsed();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/records.h"
 #include "common/texts.h"
 #include "play/rules.h"
 #include "play/runner_moves.h"
@@ -37,8 +38,6 @@ constexpr std::array<RunnerMove, 7> buntPopUpMoves = {{
 
 // clang-format on
 
-static_assert(detail::runnersMoveUp(grounderMoves) && detail::runnersMoveUp(buntPopUpMoves));
-
 // One at-bat's bookkeeping, keyed to the batter of the play (taken before the order advances).
 class AtBat {
  public:
@@ -70,11 +69,11 @@ class AtBat {
     say(text::walk);
   }
 
-  void apply(const FaceText& face);
+  void apply(const std::string& face);
 
  private:
   void add(std::array<std::string, kSlots>& figures) {
-    writeCount(figures[slot_], cellRuns(figures[slot_]) + 1);
+    figures[slot_] = std::to_string(addToCount(cellRuns(figures[slot_]), 1));
   }
   void strikeOut(std::string_view message) {
     endWithAtBat();
@@ -205,7 +204,7 @@ void AtBat::pickoffOut(Base base) {
   clearBase(s_, base);
 }
 
-void AtBat::apply(const FaceText& face) {
+void AtBat::apply(const std::string& face) {
   if (face == text::infieldFly) {
     infieldFly();
   } else if (face == text::outfieldFly) {
@@ -274,10 +273,9 @@ void AtBat::apply(const FaceText& face) {
 void refreshCountLamps(MatchState& s) { s.countLamps = countLampsFor(s); }
 
 void dagekihantei(PlayContext& p) {
-  // A copy, as the play rewrites the banner; a face text is held in place with no allocation.
-  // A banner too long for a face is no face and changes nothing, like any other text.
-  const std::string& banner = p.state.banner;
-  if (banner.size() <= FaceText::kCapacity) AtBat(p).apply(FaceText(banner));
+  // A copy, as the play rewrites the banner.
+  const std::string face = p.state.banner;
+  AtBat(p).apply(face);
   refreshCountLamps(p.state);
 }
 

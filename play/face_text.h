@@ -1,12 +1,10 @@
 #pragma once
-// The text of one die face, held in place. Both sides' six faces are refilled every pitch;
-// as std::strings each refill went through the library's general assignment and its memcpy,
-// a tenth of a whole match. Every face text of the game is a few words (the longest is 18
-// bytes), so a face holds its bytes inline and a refill copies them with a few moves.
+// The text of one die face. Every face text of the game is a few words (the longest is 18
+// bytes), so a face holds its bytes itself, up to a fixed capacity.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,25 +46,9 @@ class FaceText {
 
  private:
   void assign(std::string_view text) {
-    const std::size_t n = text.size();
-    if (n > kCapacity) throw std::length_error("a face text longer than a face holds");
-    // Two copies of fixed width that overlap in the middle cover every length of their range
-    // and read no byte outside the text; the compiler turns each into a load and a store.
-    char* to = bytes_.data();
-    const char* from = text.data();
-    if (n >= 16) {
-      std::memcpy(to, from, 16);
-      std::memcpy(to + n - 16, from + n - 16, 16);
-    } else if (n >= 8) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + n - 4, from + n - 4, 4);
-    } else {
-      for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-    }
-    size_ = static_cast<std::uint8_t>(n);
+    if (text.size() > kCapacity) throw std::length_error("a face text longer than a face holds");
+    std::copy(text.begin(), text.end(), bytes_.begin());
+    size_ = static_cast<std::uint8_t>(text.size());
   }
 
   std::array<char, kCapacity> bytes_{};

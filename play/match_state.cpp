@@ -22,25 +22,9 @@ int cellRuns(std::string_view cellText) {
   return value;
 }
 
-void writeCount(std::string& text, int count) {
-  // A count in a match is nearly always one digit: written in place, it costs a fraction of
-  // building a string and moving it in, and the cells are written after every play.
-  if (count >= 0 && count <= 9) {
-    text.assign(1, static_cast<char>('0' + count));
-    return;
-  }
-  text = std::to_string(count);
-}
-
 int boardRowTotal(const MatchState& s, int firstInningCell) {
   int total = 0;
-  for (int i = 0; i < 9; ++i) {
-    const std::string& c = s.scoreboard[firstInningCell + i];
-    // An inning's cell is nearly always empty or one digit; both are read at once.
-    if (c.empty()) continue;
-    const unsigned digit = static_cast<unsigned char>(c[0]) - '0';
-    total += c.size() == 1 && digit <= 9 ? static_cast<int>(digit) : cellRuns(c);
-  }
+  for (int i = 0; i < 9; ++i) total += cellRuns(s.scoreboard[firstInningCell + i]);
   return total;
 }
 

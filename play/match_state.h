@@ -160,9 +160,7 @@ struct MatchState {
 
 // ---- Small readers every rule shares ----
 
-// Asked for everywhere, many times a pitch. Only a positive number is a half-inning, and for one
-// the compiler tests the low bit instead of working out a signed remainder.
-constexpr bool isTopHalf(const MatchState& s) { return s.halfInning > 0 && s.halfInning % 2 == 1; }
+constexpr bool isTopHalf(const MatchState& s) { return s.halfInning % 2 == 1; }
 inline int& runnerFlag(MatchState& s, Base b) {
   return b == Base::first ? s.runnerOnFirst : b == Base::second ? s.runnerOnSecond : s.runnerOnThird;
 }
@@ -189,7 +187,6 @@ int boardRowTotal(const MatchState& s, int firstInningCell);
 std::string baseStateText(const MatchState& s);
 
 // The batting side's six faces, panel caption and portrait; the fielding side's likewise.
-// Inline: every pitch asks for them many times over.
 inline FaceList& battingFaces(MatchState& s) { return isTopHalf(s) ? s.playerFaces : s.cpFaces; }
 inline FaceList& fieldingFaces(MatchState& s) { return isTopHalf(s) ? s.cpFaces : s.playerFaces; }
 inline const std::string& batterName(const MatchState& s) { return isTopHalf(s) ? s.playerPanel : s.cpPanel; }
@@ -207,7 +204,5 @@ bool isConsistent(const MatchState& s, std::string* why = nullptr);
 
 // The sum of a board row's inning cells: each cell's leading number, 0 for an empty text or "×".
 int cellRuns(std::string_view cellText);
-// Writes a count (runs, a batter's figure) as its decimal text, as std::to_string would.
-void writeCount(std::string& text, int count);
 
 }  // namespace dorimba

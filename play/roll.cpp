@@ -45,17 +45,11 @@ constexpr std::array<Multipliers, kRosterSize> multiplierTable = {{
 }};
 // clang-format on
 
-constexpr bool inRosterOrder() {
-  for (int i = 0; i < kRosterSize; ++i)
-    if (multiplierTable[i].name != characterRoster[i]) return false;
-  return true;
-}
-static_assert(inRosterOrder(), "the multipliers are looked up by roster position");
-
 // A name that is no roster name plays like the last row.
 const Multipliers& multipliersOf(std::string_view n) {
-  const int i = rosterIndex(n);
-  return i < 0 ? multiplierTable.back() : multiplierTable[i];
+  for (const Multipliers& row : multiplierTable)
+    if (row.name == n) return row;
+  return multiplierTable.back();
 }
 
 RequestRule ruleOf(int k) { return k == kFlat ? RequestRule{true, 0} : RequestRule{false, k}; }

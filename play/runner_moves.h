@@ -21,16 +21,6 @@ struct RunnerMove {
   std::string_view banner;
 };
 
-// Whether every runner of the table comes from his own base or one behind it. applyMove sets
-// the bases from third down and so needs no copy of the old ones; each table is checked by
-// this when it compiles.
-constexpr bool runnersMoveUp(std::span<const RunnerMove> table) {
-  for (const RunnerMove& row : table)
-    for (int b = 0; b < 3; ++b)
-      if (row.after[b] == '1' && row.from[b] >= '1' && row.from[b] <= '3' && row.from[b] - '1' > b) return false;
-  return true;
-}
-
 // Moves flag, name and portrait of all three bases together by the row for the present bases;
 // returns it, or nullptr (bases unchanged) when the table has none.
 const RunnerMove* applyMove(MatchState& s, std::span<const RunnerMove> table);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/records.h"
 #include "common/texts.h"
 #include "play/rules.h"
 #include "play/runner_moves.h"
@@ -15,31 +16,21 @@ namespace dorimba {
 
 namespace detail {
 
-namespace {
-
-// The three flags of a base state text such as "101", read as they are written (a flag other
-// than 1 reads as an empty base, as in baseStateText).
-bool sameBases(const MatchState& s, std::string_view bases) {
-  return (bases[0] == '1') == (s.runnerOnFirst == 1) && (bases[1] == '1') == (s.runnerOnSecond == 1) &&
-         (bases[2] == '1') == (s.runnerOnThird == 1);
-}
-
-}  // namespace
-
 const RunnerMove* applyMove(MatchState& s, std::span<const RunnerMove> table) {
+  const std::string before = baseStateText(s);
   for (const RunnerMove& row : table) {
-    if (!sameBases(s, row.before)) continue;
-    // Runners only move up, so with the bases set from third down no runner is overwritten
-    // before he has moved. The batter's caption is not touched here.
+    if (row.before != before) continue;
+    // Every base is set from a copy of the old ones, so no runner is overwritten before he
+    // has moved.
+    const std::array<std::string, 3> names = s.runnerNames;
     const std::string& batter = batterName(s);
-    for (int b = 2; b >= 0; --b) {
+    for (int b = 0; b < 3; ++b) {
       const bool on = row.after[b] == '1';
-      const char from = row.from[b];
-      std::string& n = s.runnerNames[b];
-      if (on && from == 'B') n = batter;
-      else if (on && from >= '1' && from <= '3') n = s.runnerNames[from - '1'];
-      else n.clear();
+      std::string n;
+      if (on && row.from[b] == 'B') n = batter;
+      else if (on && row.from[b] >= '1' && row.from[b] <= '3') n = names[row.from[b] - '1'];
       runnerFlag(s, static_cast<Base>(b)) = on ? 1 : 0;
+      s.runnerNames[b] = n;
       s.runnerPictures[b] = on ? rosterIndex(n) : kEmptyBasePicture;
     }
     return &row;
@@ -49,7 +40,7 @@ const RunnerMove* applyMove(MatchState& s, std::span<const RunnerMove> table) {
 
 void addRbi(MatchState& s, int runs) {
   std::string& c = s.rbiBySlot[batterFigureSlot(s)];
-  writeCount(c, cellRuns(c) + runs);
+  c = std::to_string(addToCount(cellRuns(c), runs));
 }
 
 }  // namespace detail
@@ -59,7 +50,6 @@ namespace {
 using detail::RunnerMove;
 using detail::applyMove;
 using detail::addRbi;
-using detail::runnersMoveUp;
 
 // clang-format off
 
@@ -172,11 +162,6 @@ constexpr std::array<RunnerMove, 7> stealOutMoves = {{
 }};
 
 // clang-format on
-
-static_assert(runnersMoveUp(walkMoves) && runnersMoveUp(missedBuntMoves) && runnersMoveUp(sacrificeMoves) &&
-              runnersMoveUp(failedBuntMoves) && runnersMoveUp(singleMoves) && runnersMoveUp(doubleMoves) &&
-              runnersMoveUp(tripleMoves) && runnersMoveUp(homeRunMoves) && runnersMoveUp(stealSafeMoves) &&
-              runnersMoveUp(stealOutMoves));
 
 void hitMove(PlayContext& p, std::span<const RunnerMove> table) {
   MatchState& s = p.state;

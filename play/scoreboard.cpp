@@ -9,14 +9,14 @@ namespace dorimba {
 void kaihantei(PlayContext& p) {
   MatchState& s = p.state;
   const int c = inningCell(s.halfInning);
-  writeCount(s.scoreboard[c], s.halfInningRuns);
+  s.scoreboard[c] = std::to_string(s.halfInningRuns);
   s.scoreboardColours[c] = CellColour::red;
   if (s.halfInning >= 2) s.scoreboardColours[inningCell(s.halfInning - 1)] = CellColour::windowText;
   // Always recomputed from the cells, so a total can never drift from its row.
   const int top = boardRowTotal(s, cell::topInning1);
   const int bottom = boardRowTotal(s, cell::bottomInning1);
-  writeCount(s.scoreboard[cell::topTotal], top);
-  writeCount(s.scoreboard[cell::bottomTotal], bottom);
+  s.scoreboard[cell::topTotal] = std::to_string(top);
+  s.scoreboard[cell::bottomTotal] = std::to_string(bottom);
   if (s.halfInning == 18 && bottom > top) {
     s.endBanner = text::walkOffBanner;
     syuuryou(p);

@@ -18,9 +18,38 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-build_dir=$1; shift
+build_dir=${1%/}; shift
+
+# Whether cmake would configure again: a configure input (CMakeLists.txt, the cache, a source
+# added to or removed from a glob) newer than the build files. A dry run of ninja cannot tell:
+# with globbed sources it always lists the glob check and a re-run of CMake.
+configure_pending() {
+  [ -f "$build_dir/build.ninja" ] || return 0
+  if [ -f "$build_dir/CMakeFiles/VerifyGlobs.cmake" ]; then
+    # Marks the build files out of date when a source was added or removed, as the build would.
+    cmake -P "$build_dir/CMakeFiles/VerifyGlobs.cmake" >/dev/null 2>&1 || return 0
+  fi
+  local input
+  while IFS= read -r input; do
+    [[ $input == /* ]] || input=$build_dir/$input
+    [ "$input" -nt "$build_dir/build.ninja" ] && return 0
+  done < <(ninja -C "$build_dir" -t inputs build.ninja 2>/dev/null)
+  return 1
+}
+# Whether ninja has anything to compile or link. The dry run reads the build files through a
+# manifest of another name, since a dry run of build.ninja stops at its (always listed) rebuild.
+compile_pending() {
+  local plan
+  plan=$(ninja -C "$build_dir" -n -f <(echo 'include build.ninja') 2>/dev/null) || return 0
+  grep -q -v '^ninja: ' <<<"$plan"
+}
+
+# A first build takes minutes; say so once, and nothing at all when there is nothing to do.
 if [ ! -f "$build_dir/build.ninja" ]; then
+  echo "Building $build_dir/ (the first build takes a few minutes) ..."
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+elif configure_pending || compile_pending; then
+  echo "Building $build_dir/ ..."
 fi
 
 # As many compilers as the free memory holds (about 700 MB each), so a busy machine does not

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <cmath>
 
@@ -29,6 +31,9 @@ QFont gameFont(std::string_view family, double points, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+QColor systemWindowBackground() { return QGuiApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor systemWindowText() { return QGuiApplication::palette().color(QPalette::Active, QPalette::Text); }
 
 std::uint32_t toBgr(const QColor& colour) {
   return static_cast<std::uint32_t>(colour.red()) | (static_cast<std::uint32_t>(colour.green()) << 8) |

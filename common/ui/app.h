@@ -40,6 +40,11 @@ inline QColor bgrColor(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                          static_cast<int>((bgr >> 16) & 0xFF));
 }
+// The system's colours of a window's inside and of its text, as text boxes and lists show them:
+// white and black on a usual desktop, the user's choice on another.
+QColor systemWindowBackground();
+QColor systemWindowText();
+
 // The colour as &H00BBGGRR&, for rules that compare colours as numbers.
 std::uint32_t toBgr(const QColor& colour);
 

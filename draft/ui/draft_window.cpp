@@ -70,12 +70,15 @@ class ClickLabel final : public QLabel {
 // A frame with its caption set into the top border, on the button face.
 class CaptionFrame final : public QWidget {
  public:
+  // The caption is the frame's name for assistive tools as well.
   CaptionFrame(QWidget* parent, std::string_view caption, QRect place) : QWidget(parent), caption_(qs(caption)) {
     setGeometry(place);
+    setAccessibleName(caption_);
   }
   void setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    setAccessibleName(caption_);
     update();
   }
   const QString& caption() const { return caption_; }
@@ -206,8 +209,8 @@ void DraftWindow::build() {
     portraits_[k] = portrait;
   }
 
-  // The character last hovered.
-  characterFrame_ = new CaptionFrame(client_, "", QRect(40, 208, 280, 228));
+  // The character last hovered; until the first hover the frame bears its own caption.
+  characterFrame_ = new CaptionFrame(client_, text::draftFrameCharacter, QRect(40, 208, 280, 228));
   characterFrame_->setObjectName(QStringLiteral("characterFrame"));
   characterComment_ = makeLabel(characterFrame_, QRect(10, 24, 262, 18));
   characterComment_->setObjectName(QStringLiteral("characterComment"));
@@ -303,6 +306,7 @@ void DraftWindow::build() {
   text1_->setObjectName(QStringLiteral("text1"));
   text1_->setGeometry(twipsRect(960, 1080, 2535, 375));
   text1_->setFont(gameFont(gothicFamily, 12));
+  text1_->setMaxLength(kTeamNameMaxLength);
   text1_->hide();
   // Only the player's own edits count as a change; the rules empty the box themselves.
   connect(text1_, &QLineEdit::textEdited, this,

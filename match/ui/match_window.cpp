@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 #include <utility>
@@ -160,6 +162,31 @@ QLabel* label(QWidget* parent, const QRect& place, std::string_view caption = {}
   return l;
 }
 
+// Words centred in their box by their ink (their outline's bounds, slant included). The opening
+// banner's 48-pt line is taller than its box: centred by the line, its letters lose their tops.
+// Where even the letters stand taller than the box, as the installed face's do by a few pixels,
+// they are drawn just small enough to show whole, their softened edges too.
+class InkCentredLabel final : public QLabel {
+ public:
+  InkCentredLabel(std::string_view caption, QWidget* parent) : QLabel(qs(caption), parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainterPath outline;
+    outline.addText(0, 0, font(), text());
+    const QRectF ink = outline.boundingRect();
+    if (ink.isEmpty()) return;
+    const qreal room = std::min((width() - 4) / ink.width(), (height() - 4) / ink.height());
+    const qreal scale = std::min<qreal>(1.0, room);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.translate(QRectF(rect()).center());
+    painter.scale(scale, scale);
+    painter.drawText(-ink.center(), text());
+  }
+};
+
 void setText(QLabel* l, std::string_view text) {
   const QString t = qs(text);
   if (l->text() != t) l->setText(t);
@@ -200,6 +227,15 @@ QString tipText(const std::string& text) {
   QString t = qs(text);
   t.replace(QChar('\r'), QChar('\n'));
   return t;
+}
+
+QColor cellColour(CellColour c) {
+  switch (c) {
+    case CellColour::red: return kRed;
+    case CellColour::black: return kBlack;
+    case CellColour::windowText: break;
+  }
+  return systemWindowText();
 }
 
 int lampPicturesRow(int k) { return k < 2 ? 0 : k < 5 ? 1 : 2; }
@@ -344,10 +380,11 @@ void MatchWindow::buildField() {
     board_[k] = l;
     return l;
   };
+  // The line score stands on the system's window colour, not on the field's green.
   for (int k : {cell::topRowName, cell::bottomRowName}) {
     QLabel* l = boardCell(k, k == cell::topRowName ? kTopRowName : kBottomRowName, Qt::AlignLeft | Qt::AlignVCenter);
     bordered(l);
-    paint(l, QColor(), kBlack);
+    paint(l, systemWindowBackground(), systemWindowText());
   }
   for (int i = 0; i < 9; ++i) {
     for (int row = 0; row < 2; ++row) {
@@ -355,13 +392,13 @@ void MatchWindow::buildField() {
       QLabel* l = boardCell(k, QRect(QPoint(kInningLeft + kInningPitch * i, row == 0 ? 24 : 40), kInningCell),
                             Qt::AlignCenter);
       bordered(l);
-      paint(l, QColor(), kRed);
+      paint(l, systemWindowBackground(), kRed);
     }
   }
   for (int k : {cell::topTotal, cell::bottomTotal}) {
     QLabel* l = boardCell(k, k == cell::topTotal ? kTopTotal : kBottomTotal, Qt::AlignCenter);
     bordered(l);
-    paint(l, QColor(), kBlack);
+    paint(l, systemWindowBackground(), systemWindowText());
   }
   for (int k : {cell::playerTeamName, cell::cpTeamName}) {
     QLabel* l = boardCell(k, k == cell::playerTeamName ? kPlayerTeamName : kCpTeamName, Qt::AlignCenter);
@@ -429,11 +466,10 @@ void MatchWindow::buildField() {
   }
   gaugeBox_->hide();
 
-  playBall_ = label(this, QRect(kPlayBall, kPlayBallSize), text::playBall);
+  playBall_ = plain(new InkCentredLabel(text::playBall, this));
+  playBall_->setGeometry(QRect(kPlayBall, kPlayBallSize));
   playBall_->setFont(windowFont(kBigBannerPoints, false, true));
   paint(playBall_, QColor(), kPink);
-  playBall_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  playBall_->resize(kPlayBallSize.width(), std::max(kPlayBallSize.height(), playBall_->sizeHint().height()));
   playBall_->hide();
 
   endBanner_ = label(this, QRect(kEndBanner, QSize(1, 1)), text::gameOverBanner);
@@ -483,7 +519,7 @@ void MatchWindow::buildPanels() {
     }
     auto* tip = plain(new QLabel(panel));
     tip->setFrameStyle(QFrame::Box | QFrame::Plain);
-    paint(tip, kWhite, kBlack);
+    paint(tip, systemWindowBackground(), systemWindowText());
     tip->hide();
 
     const int side = player ? 0 : 1;
@@ -503,7 +539,7 @@ void MatchWindow::buildPanels() {
   }
   tips_[2] = plain(new QLabel(this));
   tips_[2]->setFrameStyle(QFrame::Box | QFrame::Plain);
-  paint(tips_[2], kWhite, kBlack);
+  paint(tips_[2], kWhite, systemWindowText());
   tips_[2]->hide();
 }
 
@@ -645,7 +681,7 @@ void MatchWindow::refresh() {
   for (int k = 0; k < cell::count; ++k) {
     setText(board_[k], s.scoreboard[k]);
     if (k >= cell::topInning1 && k <= cell::bottomTotal && k != cell::topTotal) {
-      setTextColour(board_[k], s.scoreboardColours[k] == CellColour::red ? kRed : kBlack);
+      setTextColour(board_[k], cellColour(s.scoreboardColours[k]));
     }
   }
   for (int k : {cell::playerRoleCaption, cell::cpRoleCaption}) board_[k]->adjustSize();

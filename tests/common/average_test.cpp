@@ -18,11 +18,6 @@ TEST_P(BattingAverage, IsTruncatedThousandths) {
   const AverageCase& c = GetParam();
   EXPECT_EQ(battingAverageText(c.hits, c.atBats), c.text);
   EXPECT_EQ(resultAverageText(c.hits, c.atBats), c.resultText);
-  // Written over a panel's last text, longer or shorter, the same text and nothing of the old.
-  for (std::string panel : {"", "1.000", ".5", "a long left-over text"}) {
-    writeBattingAverage(panel, c.hits, c.atBats);
-    EXPECT_EQ(panel, c.text);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "common/clock.h"
 #include "common/random.h"
@@ -58,6 +59,32 @@ TEST(SystemRandom, OneSeedGivesOneStreamAndNeighbouringSeedsDiffer) {
   for (std::size_t i = 0; i < first.size(); ++i) same += first[i] == other[i];
   EXPECT_LT(same, 8);  // about 1 in 100 by chance
 }
+
+struct SplitRow {
+  const char* name;
+  double uniform;
+  int index;
+};
+void PrintTo(const SplitRow& row, std::ostream* os) { *os << row.name; }
+
+class SplitIndex : public testing::TestWithParam<SplitRow> {};
+
+TEST_P(SplitIndex, RoundsTheUniformTimesSeventeenHalvesToEven) {
+  EXPECT_EQ(splitIndex(GetParam().uniform), GetParam().index);
+}
+
+// Every k + 0.5 below is exactly u * 17 for u = (k + 0.5) / 17.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitIndex,
+    testing::Values(SplitRow{"zero", 0.0, 0}, SplitRow{"half_of_the_first_step_goes_down_to_0", 0.5 / 17, 0},
+                    SplitRow{"one_and_a_half_goes_up_to_2", 1.5 / 17, 2},
+                    SplitRow{"a_uniform_of_one_half_gives_8", 0.5, 8},
+                    SplitRow{"just_over_one_half_gives_9", std::nextafter(0.5, 1.0), 9},
+                    SplitRow{"just_under_one_half_gives_8", std::nextafter(0.5, 0.0), 8},
+                    SplitRow{"nine_and_a_half_goes_up_to_10", 9.5 / 17, 10},
+                    SplitRow{"sixteen_and_a_half_goes_down_to_16", 16.5 / 17, 16},
+                    SplitRow{"just_under_one_gives_17", std::nextafter(1.0, 0.0), 17}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ScriptedRandom, HandsOutTheScriptInOrder) {
   ScriptedRandom random{{6, 5}, {100, 42}, {ScriptedRandom::kSplit, 17}};

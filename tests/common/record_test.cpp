@@ -212,14 +212,15 @@ TEST(DecodeRecord, NumbersAndTextsStandInForEachOtherWhereHarmless) {
 }
 
 TEST(DecodeRecord, TheSameBytesReadAlikeEveryTimeWhateverTheNumberOfNames) {
-  // Names are converted once and then remembered: some hundreds of different ones must
-  // neither be mixed up nor refused, and bytes that are not code page 932 stay refused.
+  // The reader keeps its converter from text to text: some hundreds of different names read
+  // twice over must neither be mixed up nor refused, and bytes that are not code page 932
+  // stay refused.
   std::vector<std::pair<std::string, std::string>> names;  // the text, its bytes
   for (std::size_t i = 0; i < 600; ++i) {
     const std::string name = std::string(characterRoster[i % characterRoster.size()]) + std::to_string(i);
     names.emplace_back(name, toCp932(name).value());
   }
-  std::string longName;  // longer than any name the memo keeps
+  std::string longName;  // far longer than any name
   for (int i = 0; i < 40; ++i) longName += characterRoster[static_cast<std::size_t>(i) % characterRoster.size()];
   names.emplace_back(longName, toCp932(longName).value());
   for (int pass = 0; pass < 2; ++pass) {
@@ -233,7 +234,7 @@ TEST(DecodeRecord, TheSameBytesReadAlikeEveryTimeWhateverTheNumberOfNames) {
 }
 
 TEST(DecodeRecord, NamesThatShareTheirEndsAreNotMixedUp) {
-  // Long texts alike in their first and last bytes, each read after the others are known.
+  // Long texts alike in their first and last bytes, each read after the others.
   std::vector<std::string> names;
   for (const char* middle : {"あ", "い", "う", "え", "お", "か", "き"})
     names.push_back("ＹＯＵＲ" + std::string(middle) + "ＴＥＡＭ");

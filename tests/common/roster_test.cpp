@@ -11,8 +11,7 @@ TEST(RosterIndex, EveryNameFindsItsOwnPosition) {
   for (int i = 0; i < kRosterSize; ++i) EXPECT_EQ(rosterIndex(characterRoster[i]), i) << characterRoster[i];
 }
 
-// The lookup reads a few bytes to pick a candidate; a text that shares those bytes with a name
-// but is not that name must still be turned away.
+// A text that differs from a name by a blank, a character or one bit is no name.
 TEST(RosterIndex, TextsThatAreNoNameFindNothing) {
   for (std::string_view n : characterRoster) {
     const std::string name(n);

@@ -399,6 +399,64 @@ TEST_F(TeamNameEntry, CorrectionThenNextStoresAnEmptyName) {
   expectSaved(run_, "", kNoSharedPicks, "ジャイアンツ", kCpList0);
 }
 
+std::string times(std::string_view piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+TEST_F(TeamNameEntry, APastedTextKeepsItsFirstCharactersUpToTheBound) {
+  Draft& d = run_.draft();
+  d.editTeamName(times("ド", kTeamNameMaxLength + 50));
+  const std::string kept = times("ド", kTeamNameMaxLength);
+  EXPECT_EQ(d.nameBox(), kept);
+  d.pressNameNext();
+  d.pressNameNext();
+  expectSaved(run_, kept, kNoSharedPicks, "ジャイアンツ", kCpList0);
+}
+
+// The longest name stands in every team cell of the past-seasons file, the file that repeats
+// it most, and still comes back as written.
+TEST(TeamNameBound, TheLongestNameInEveryTeamCellOfThePastSeasonsReadsBack) {
+  const std::string team = times("ド", kTeamNameMaxLength);
+  const std::string entry = std::string(name::ta) + "(" + team + ")";
+  PastSeasonsRecord table;
+  table.seasonNumbers = {"999999997", "999999998", "999999999"};
+  table.winnerSides.fill(std::string(text::pastWinnerBoth));
+  table.winnerTeams.fill(team);
+  table.battingChampions.fill(entry);
+  table.rbiLeaders.fill(entry);
+  table.homeRunLeaders.fill(entry);
+  testing_support::TempDir dir;
+  DataFolder folder(dir.path());
+  ASSERT_EQ(folder.write(file::pastSeasons, table), "");
+  EXPECT_LT(fs::file_size(dir.path() / file::pastSeasons), 4u * 1024) << "far inside the read limit";
+  const Loaded<PastSeasonsRecord> back = folder.read<PastSeasonsRecord>(file::pastSeasons);
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(*back, table);
+}
+
+struct BoundCase {
+  const char* name;
+  std::string typed;
+  std::string kept;
+};
+
+class TeamNameBoundEdge : public testing::TestWithParam<BoundCase> {};
+
+// Counted as the name box counts, in UTF-16 units.
+TEST_P(TeamNameBoundEdge, KeepsWhatTheBoxWouldKeep) { EXPECT_EQ(boundedTeamName(GetParam().typed), GetParam().kept); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TeamNameBoundEdge,
+    testing::Values(BoundCase{"ascii_at_the_bound", times("a", kTeamNameMaxLength), times("a", kTeamNameMaxLength)},
+                    BoundCase{"one_past_the_bound", times("あ", kTeamNameMaxLength + 1),
+                              times("あ", kTeamNameMaxLength)},
+                    // A character outside the 16-bit plane takes two units: it does not fit in the last one.
+                    BoundCase{"two_unit_character_at_the_edge", times("a", kTeamNameMaxLength - 1) + "\U00020BB7",
+                              times("a", kTeamNameMaxLength - 1)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct RefusedName {
   const char* name;
   std::string_view text;

@@ -47,39 +47,6 @@ TEST(OutcomeTables, CoverageCheckCatchesAGapAnOverlapAndAStrayBand) {
   EXPECT_EQ(faceOf(whole, 50), "b");
 }
 
-// The fill finds a draw's band by counting band starts, which holds only for bands in draw
-// order; the search is the definition it must agree with.
-TEST(OutcomeTables, FillLookupAgreesWithTheSearchOnEveryDrawOfEveryTable) {
-  static_assert(!firstTableOutOfDrawOrder().has_value());
-  forEachTable([&](const TableName& name, Table table) {
-    EXPECT_TRUE(listedInDrawOrder(table)) << describe(name);
-    const DrawLookup lookup(table);
-    for (int d = 0; d < kDrawRange; ++d) ASSERT_EQ(lookup.faceOf(d), faceOf(table, d)) << describe(name) << " draw " << d;
-  });
-}
-
-TEST(OutcomeTables, FillLookupFallsBackOnTheSearchOutsideDrawOrder) {
-  constexpr Band unordered[] = {{50, 99, "b"}, {0, 49, "a"}};
-  constexpr Band gap[] = {{0, 48, "a"}, {50, 99, "b"}};
-  constexpr Band notFromZero[] = {{10, 99, "a"}};
-  constexpr Band ten[] = {{0, 9, "0"},   {10, 19, "1"}, {20, 29, "2"}, {30, 39, "3"}, {40, 49, "4"},
-                          {50, 59, "5"}, {60, 69, "6"}, {70, 79, "7"}, {80, 89, "8"}, {90, 99, "9"}};
-  constexpr Band nine[] = {{0, 0, "0"},  {1, 1, "1"},   {2, 2, "2"},   {3, 3, "3"},  {4, 4, "4"},
-                           {5, 5, "5"}, {6, 6, "6"}, {7, 7, "7"}, {8, 99, "8"}};
-  static_assert(!listedInDrawOrder(unordered) && !listedInDrawOrder(gap) && !listedInDrawOrder(notFromZero));
-  static_assert(!listedInDrawOrder(ten) && listedInDrawOrder(nine));
-  const Table tables[] = {unordered, gap, notFromZero, ten, nine};
-  for (const Table table : tables) {
-    const DrawLookup lookup(table);
-    for (int d = -3; d < kDrawRange + 30; ++d) ASSERT_EQ(lookup.faceOf(d), faceOf(table, d)) << "draw " << d;
-  }
-  EXPECT_EQ(DrawLookup(gap).faceOf(49), "");
-  EXPECT_EQ(DrawLookup(unordered).faceOf(10), "a");
-  EXPECT_EQ(DrawLookup(ten).faceOf(95), "9");
-  EXPECT_EQ(DrawLookup(nine).faceOf(99), "8");
-  EXPECT_EQ(DrawLookup(Table{}).faceOf(0), "");
-}
-
 TEST(OutcomeTables, KeyedListsEndInTheirDefaultRowOnly) {
   static_assert(everyKeyedListEndsWithDefaultRow());
   constexpr Row<int> early[] = {{everyOther, 1}, {keys("まさお"), 2}, {everyOther, 3}};

@@ -1,8 +1,10 @@
 // Every data file of the game, spoilt five ways (missing, empty, one field short, the wrong
-// kind of field, bytes that are not code page 932), under every reader the game reads it with:
-// the reader gives a notice naming the file, the folder keeps its bytes, and the caller goes on
-// or goes back as its window does.
+// kind of field, bytes that are not code page 932) and with values the game never writes (too
+// long a text, names off the roster, counts past their range), under every reader the game
+// reads it with: the reader gives a notice naming the file, the folder keeps its bytes, and
+// the caller goes on or goes back as its window does.
 
+#include <algorithm>
 #include <set>
 
 #include "league/leaders.h"
@@ -16,7 +18,70 @@ namespace {
 
 using testing_support::TempDir;
 
-enum class Spoil { missing, empty, fieldShort, wrongKind, notCp932 };
+enum class Spoil { missing, empty, fieldShort, wrongKind, notCp932, badValue };
+
+// What a bad value is wrong for, and so which readers must find it.
+enum class Fault {
+  anyReader,      // every reader of the file: too large a file, a pitcher slot, the line score
+  names,          // the readers that take the names as roster names
+  figures,        // the readers that count with the figures
+  seasonNumbers,  // the reader that numbers the next season
+};
+
+// One field of an otherwise good record replaced: by a token as it stands in the file (UTF-8),
+// or by a copy of another field of the same record.
+struct BadValue {
+  const char* name;
+  std::string_view file;
+  std::size_t field;  // from 0
+  std::string token;
+  Fault fault;
+  int sameAs = -1;
+};
+
+std::string quotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+const std::vector<BadValue>& badValues() {
+  static const std::vector<BadValue> all = [] {
+    std::vector<BadValue> v;
+    const std::string pastTheReadLimit = quotedText(std::string(70 * 1024, 'A'));
+    for (std::string_view f : {file::lineup, file::practiceLineup}) {
+      v.push_back({"team_name_past_the_read_limit", f, 0, pastTheReadLimit, Fault::anyReader});
+      v.push_back({"name_off_the_roster", f, 1, quotedText("ポチ"), Fault::names});
+      v.push_back({"name_twice", f, 2, "", Fault::names, 1});
+      v.push_back({"empty_name", f, 9, quotedText(""), Fault::names});
+      v.push_back({"cp_name_off_the_roster", f, 12, quotedText("ＣＰ軍"), Fault::names});
+      v.push_back({"cp_name_twice", f, 19, "", Fault::names, 11});
+    }
+    for (std::string_view f :
+         {file::usedPitchers, file::liveUsedPitchers, file::previousUsedPitchers, file::practiceUsedPitchers}) {
+      v.push_back({"pitcher_off_the_roster", f, 0, quotedText("ポチ"), Fault::names});
+      v.push_back({"cp_pitcher_off_the_roster", f, 7, quotedText("-1"), Fault::names});
+    }
+    for (std::string_view f : {file::pitchers, file::livePitchers, file::practicePitchers}) {
+      v.push_back({"cp_pitcher_on_the_players_side", f, 0, "3", Fault::anyReader});
+      v.push_back({"players_pitcher_on_the_cps_side", f, 1, "9", Fault::anyReader});
+    }
+    // The fixture's match is saved in the bottom of the second: the top of the first and
+    // second and the bottom of the first are over, and the player's row sums to 1.
+    v.push_back({"run_cell_overflowing", file::lineScore, 0, quotedText("2147483647"), Fault::anyReader});
+    v.push_back({"run_cell_past_a_half_innings_count", file::lineScore, 1, quotedText("40000"), Fault::anyReader});
+    v.push_back({"word_in_a_run_cell", file::lineScore, 10, quotedText("x"), Fault::anyReader});
+    v.push_back({"finished_half_inning_empty", file::lineScore, 0, quotedText(""), Fault::anyReader});
+    v.push_back({"cross_in_the_players_ninth", file::lineScore, 8, quotedText("×"), Fault::anyReader});
+    v.push_back({"total_not_the_sum", file::lineScore, 9, quotedText("2"), Fault::anyReader});
+    v.push_back({"total_overflowing", file::lineScore, 19, quotedText("4294967296"), Fault::anyReader});
+    for (std::string_view f : {file::hits, file::atBats, file::rbi, file::homeRuns, file::playerHits,
+                               file::playerAtBats, file::playerRbi, file::playerHomeRuns, file::winLossDraw})
+      v.push_back({"count_past_nine_digits", f, 0, quotedText("1000000000"), Fault::figures});
+    v.push_back({"team_name_past_the_read_limit", file::pastSeasons, 6, pastTheReadLimit, Fault::anyReader});
+    v.push_back(
+        {"season_number_past_nine_digits", file::pastSeasons, 2, quotedText("1000000000"), Fault::seasonNumbers});
+    v.push_back({"season_number_not_a_number", file::pastSeasons, 0, quotedText("第1"), Fault::seasonNumbers});
+    return v;
+  }();
+  return all;
+}
 
 // Files whose figures are texts that the game turns into numbers.
 bool holdsFigures(std::string_view f) {
@@ -43,7 +108,8 @@ std::string joined(const std::vector<std::string>& tokens) {
 }
 
 // The good record's bytes spoilt; nullopt for a file that should be missing.
-std::optional<std::string> spoilt(std::string_view fileName, const std::string& good, Spoil how) {
+std::optional<std::string> spoilt(std::string_view fileName, const std::string& good, Spoil how,
+                                  const BadValue* value) {
   if (how == Spoil::missing) return std::nullopt;
   if (how == Spoil::empty) return std::string();
   const Fields fields = decodeRecord(good, fileName).value();
@@ -55,6 +121,9 @@ std::optional<std::string> spoilt(std::string_view fileName, const std::string& 
       break;
     case Spoil::wrongKind:
       tokens[0] = fields[0].kind == Field::Kind::number ? "abc" : "\"abc\"";
+      break;
+    case Spoil::badValue:
+      tokens.at(value->field) = value->sameAs >= 0 ? tokens.at(value->sameAs) : toCp932(value->token).value();
       break;
     case Spoil::notCp932: {
       // A lead byte with no valid second byte, then a byte the code page never uses.
@@ -243,7 +312,24 @@ struct ReaderOf {
   Reader read;
   std::vector<std::string_view> files;
   bool convertsFigures;  // turns figure texts into numbers, so a word in one is its fault
+  // A records view that only shows the names and season numbers it reads: what the rules
+  // would refuse in them is found by the reader that acts on them.
+  bool showsOnly = false;
 };
+
+bool finds(const ReaderOf& r, Fault fault) {
+  switch (fault) {
+    case Fault::anyReader:
+      return true;
+    case Fault::names:
+      return !r.showsOnly;
+    case Fault::figures:
+      return r.convertsFigures;
+    case Fault::seasonNumbers:
+      return !r.showsOnly;
+  }
+  return false;
+}
 
 const std::vector<ReaderOf>& readers() {
   static const std::vector<ReaderOf> all = {
@@ -269,12 +355,13 @@ const std::vector<ReaderOf>& readers() {
       {"save", matchSave, {file::livePitchers, file::liveUsedPitchers}, true},
       {"result", resultLoad, {file::liveUsedPitchers}, true},
       {"season_end", seasonEnd, {file::pastSeasons}, true},
-      {"past_seasons_view", pastSeasons, {file::pastSeasons}, true},
+      {"past_seasons_view", pastSeasons, {file::pastSeasons}, true, true},
       {"figures_view",
        figures,
        {file::lineup, file::hits, file::playerHits, file::atBats, file::playerAtBats, file::rbi, file::playerRbi,
         file::homeRuns, file::playerHomeRuns, file::winLossDraw},
-       false},
+       false,
+       true},
       {"pitcher_change",
        pitcherChange<GameMode::official>,
        {file::lineup, file::livePitchers, file::liveUsedPitchers, file::previousUsedPitchers},
@@ -292,6 +379,7 @@ struct BadFileCase {
   Reader read;
   std::string file;
   Spoil spoil;
+  const BadValue* value = nullptr;  // for Spoil::badValue
 };
 
 std::vector<BadFileCase> allCases() {
@@ -312,6 +400,12 @@ std::vector<BadFileCase> allCases() {
         std::string name = std::string(r.name) + "_" + std::string(f.substr(0, f.find('.'))) + "_" + spoilName;
         cases.push_back({std::move(name), r.read, std::string(f), spoil});
       }
+  for (const ReaderOf& r : readers())
+    for (const BadValue& v : badValues()) {
+      if (std::find(r.files.begin(), r.files.end(), v.file) == r.files.end() || !finds(r, v.fault)) continue;
+      std::string name = std::string(r.name) + "_" + std::string(v.file.substr(0, v.file.find('.'))) + "_" + v.name;
+      cases.push_back({std::move(name), r.read, std::string(v.file), Spoil::badValue, &v});
+    }
   return cases;
 }
 
@@ -321,7 +415,7 @@ TEST_P(BadFile, GetsANoticeNamingItAndNothingIsWritten) {
   const BadFileCase& c = GetParam();
   TempDir dir;
   Snapshot files = seasonInProgress();
-  const std::optional<std::string> bad = spoilt(c.file, files.at(c.file), c.spoil);
+  const std::optional<std::string> bad = spoilt(c.file, files.at(c.file), c.spoil, c.value);
   if (bad)
     files[c.file] = *bad;
   else

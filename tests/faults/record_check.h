@@ -1,9 +1,8 @@
 #pragma once
 // What the record reader promises for any bytes at all, checked on one input: it gives fields
-// or an error that names the file; fields read as the file's record or fail naming it; fields
-// that can be stored again read back the same; and the bytes read straight into the record
-// give what the fields give. Shared by the seeded fuzz run of the tests and the libFuzzer
-// target.
+// or an error that names the file; fields read as the file's record or fail naming it; and
+// fields that can be stored again read back the same. Shared by the seeded fuzz run of the
+// tests and the libFuzzer target.
 
 #include <array>
 #include <string>
@@ -31,30 +30,14 @@ std::string readAs(const Fields& fields, std::string_view fileName) {
   return {};
 }
 
-// Reading the bytes straight into the record gives what reading them as fields and then as
-// the record does, message for message; into a record that already holds them, too.
-template <class R>
-std::string readBytesAs(std::string_view bytes, std::string_view fileName) {
-  const Loaded<Fields> fields = decodeRecord(bytes, fileName);
-  const Loaded<R> expected = fields ? fromFields<R>(*fields, fileName) : Loaded<R>::failure(fields.error());
-  R direct;
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::string error = decodeInto(bytes, fileName, direct);
-    if (error != (expected ? std::string() : expected.error())) return "direct read gives another message: " + error;
-    if (expected && !(direct == *expected)) return "direct read gives another record";
-  }
-  return {};
-}
-
 struct FileReader {
   std::string_view file;
   std::string (*read)(const Fields&, std::string_view);
-  std::string (*readBytes)(std::string_view, std::string_view);
 };
 
 template <class R>
 constexpr FileReader readerOf(std::string_view file) {
-  return {file, readAs<R>, readBytesAs<R>};
+  return {file, readAs<R>};
 }
 
 // Every data file with the record type the game reads it as.
@@ -90,7 +73,6 @@ inline const std::array<FileReader, 23>& fileReaders() {
 // Empty text when every promise holds for these bytes read as the given file. `decoded` tells
 // whether the bytes held a record at all.
 inline std::string checkRecordBytes(std::string_view bytes, const FileReader& reader, bool* decoded = nullptr) {
-  if (std::string differs = reader.readBytes(bytes, reader.file); !differs.empty()) return differs;
   Loaded<Fields> fields = decodeRecord(bytes, reader.file);
   if (decoded) *decoded = fields.ok();
   if (!fields) {

@@ -189,8 +189,9 @@ TEST_F(LeagueChange, CpChangeDrawsAmongTheFreeNamesAndCommitsAfterTwoSeconds) {
   EXPECT_EQ(exits.calls.size(), 1u);
 }
 
-TEST_F(LeagueChange, NoCpPitcherLeftIsACleanErrorNotAnEndlessDraw) {
-  // Only broken files can bar all nine.
+TEST_F(LeagueChange, ALineupThatCouldBarAllNineIsRefusedBeforeAnyDraw) {
+  // Eight used places bar at most eight of nine different names; a name twice could bar all
+  // nine, and the draw would never end.
   setLive({rn(0), "", "", ""}, {rn(11), rn(12), rn(13), rn(14)});
   UsedPitchersRecord previous;
   previous.cp = {rn(9), rn(10), rn(15), rn(16)};
@@ -201,7 +202,7 @@ TEST_F(LeagueChange, NoCpPitcherLeftIsACleanErrorNotAnEndlessDraw) {
   match.cpPitcherChangePending = true;
   open(FormationMode::cpPitcherChange, GameMode::official);
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(messages.notices(), (std::vector<std::string>{std::string(text::noCpPitcherLeft)}));
+  EXPECT_EQ(messages.notices(), (std::vector<std::string>{fileMessage(file::lineup, text::fileBadValue)}));
   EXPECT_TRUE(random.exhausted());
   EXPECT_FALSE(match.cpPitcherChangePending);
   EXPECT_EQ(exits.calls, (std::vector<std::string>{"close"}));
@@ -253,18 +254,21 @@ TEST_F(PracticeChange, CpThirdChangeTakesTheLastPlaceInThePracticeFiles) {
   EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"rhensei.dzm", "rpitya.dzm", "rpyouin.dzm"}));
 }
 
-TEST_F(PracticeChange, ANameOutsideTheRosterShowsTheLastPortrait) {
+TEST_F(PracticeChange, ANameOutsideTheRosterIsRefusedAndTheMatchKeepsItsPitcher) {
   LineupRecord lineup = *folder->read<LineupRecord>(file::practiceLineup);
   lineup.cp[5] = "ポチ";
   put(file::practiceLineup, lineup);
-  match.cpLineup[5] = "ポチ";  // the match read the same line-up
   put(file::practiceUsedPitchers, UsedPitchersRecord{{rn(2), "", "", ""}, {rn(11), "", "", ""}});
-  random.push(9, 5);
+  const std::string pitcher = match.cpPanel;
+  match.cpPitcherChangePending = true;
   Formation& f = open(FormationMode::cpPitcherChange, GameMode::practice);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(messages.notices(), (std::vector<std::string>{fileMessage(file::practiceLineup, text::fileBadValue)}));
   clock.advance(2'000);
   f.tick();
-  EXPECT_EQ(match.cpPanel, "ポチ");
-  EXPECT_EQ(match.cpPortrait, 17);
+  EXPECT_EQ(match.cpPanel, pitcher);
+  EXPECT_FALSE(match.cpPitcherChangePending);
+  EXPECT_TRUE(random.exhausted());
 }
 
 TEST_F(PracticeChange, PlayerChangeBarsOnlyThisMatchsPitchers) {

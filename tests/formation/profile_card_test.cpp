@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/profiles.h"
+#include "common/texts.h"
 #include "tests/formation/formation_fixture.h"
 
 namespace dorimba {
@@ -77,14 +78,14 @@ TEST_F(ProfileCard, ADisabledNameShowsNoCardAndKeepsItsLook) {
   EXPECT_EQ(highlighted(), (std::vector<int>{4}));
 }
 
-TEST_F(ProfileCard, ANameOutsideTheRosterShowsTheLastRow) {
+TEST_F(ProfileCard, ANameOutsideTheRosterIsRefusedAndShowsNoCard) {
   LineupRecord lineup = *folder->read<LineupRecord>(file::lineup);
   lineup.cp[0] = "ポチ";
   put(file::lineup, lineup);
   open(FormationMode::beforeMatch, GameMode::official);
+  EXPECT_EQ(messages.notices(), (std::vector<std::string>{fileMessage(file::lineup, text::fileBadValue)}));
   formation->hoverName(9);
-  EXPECT_EQ(st().cardRow, 17);
-  EXPECT_EQ(characterProfiles[st().cardRow].name, "たーちゃん");
+  EXPECT_EQ(st().cardRow, -1);
 }
 
 }  // namespace

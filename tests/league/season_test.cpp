@@ -192,6 +192,20 @@ TEST_F(SeasonClose, TheTableAfterTheFirstFourthAndFifthSeasons) {
   EXPECT_EQ(exits.taken, (std::vector<std::string>{"title", "title", "title", "title", "quit"}));
 }
 
+// A full table numbered up to the top of the range the files hold: the next number stays
+// there, so each season's close writes a table the next season end reads.
+TEST_F(SeasonClose, ASeasonNumberAtTheTopOfTheRangeStaysThereAndReadsBack) {
+  files.put("kako.dzm", R"x("999999997","999999998","999999999","ＹＯＵ","ＣＰ","ＹＯＵ",)x"
+                        R"x("ドリームズ","ＣＰ軍","ドリームズ","","","","","","","","","")x");
+  playSeasonEnd(season(1), false);
+  playSeasonEnd(season(2), false);
+  EXPECT_EQ(messages.notices(), (std::vector<std::string>(2, std::string(text::savingLeague))));
+  const Loaded<PastSeasonsRecord> table = files.folder().read<PastSeasonsRecord>(file::pastSeasons);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(table->seasonNumbers, (std::array<std::string, 3>{"999999999", "999999999", "999999999"}));
+  EXPECT_EQ(table->winnerSides, (std::array<std::string, 3>{"ＹＯＵ", "ＹＯＵ", "ＣＰ"}));
+}
+
 TEST_F(SeasonClose, WritesTheCloseInOrderKeepsTheRestAndAsks) {
   session.leagueState = LeagueState::betweenMatches;
   playSeasonEnd(season(1), false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/texts.h"
+#include "league/result.h"
 #include "tests/match/machine_fixture.h"
 
 namespace dorimba {
@@ -138,7 +139,7 @@ TEST_F(StartUp, AMissingLineupGivesItsNoticeAndOpensNothing) {
 class HandOff : public MachineTest {
  protected:
   // The bottom of the ninth, two out, the player ahead 5 to 3 with a slot of one hit in three.
-  void toLastOut(GameMode mode) {
+  void toLastOut(GameMode mode, std::string_view record = R"("2","1","0")") {
     if (mode == GameMode::practice) {
       openNewMatchAtFirstRest(GameMode::practice);
       return;
@@ -150,7 +151,7 @@ class HandOff : public MachineTest {
             testing::cp932Line(R"("3","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","3")"));
     dir.put("janda.dzm", testing::cp932Line(R"("1","0","0","0","0","0","0","0","0")"));
     dir.put("jdasu.dzm", testing::cp932Line(R"("3","0","0","0","0","0","0","0","0")"));
-    dir.put("seiseki.dzm", testing::cp932Line(R"("2","1","0")"));
+    dir.put("seiseki.dzm", testing::cp932Line(record));
     dir.put("ten.dzm",
             testing::cp932Line(R"("0","1","0","0","2","0","0","0","2","5","0","0","0","3","0","0","0","0","0","3")"));
     dir.put("sonohoka.dzm",
@@ -197,6 +198,33 @@ TEST_F(HandOff, FillsTheResultWithTheRecordOfTheLeague) {
   ASSERT_EQ(marked.size(), 1u) << "the leaders are marked once, on the filled sheet";
   EXPECT_EQ(marked[0].averages, r.averages);
   EXPECT_FALSE(machine->anyTimerRunning());
+}
+
+struct TakenExits final : ResultExits {
+  void openTitle() override {}
+  void quit() override {}
+};
+
+// The win of a record at the top of the range leaves it there, so the result's save writes
+// what the next match start reads.
+TEST_F(HandOff, ARecordAtTheTopOfTheRangeStaysThereAndReadsBack) {
+  const std::string top = std::to_string(kMaxCount);
+  toLastOut(GameMode::official, "\"" + top + "\",\"0\",\"0\"");
+  endTheMatch();
+  afterStamp(4000);
+  machine->tickGameOver();
+  ASSERT_EQ(machine->phase(), MatchPhase::handedOff);
+  EXPECT_EQ(machine->result().recordLine[record_cell::wins], top);
+
+  TakenExits exits;
+  ResultRules rules(machine->result(), dir.folder(), session, messages, exits);
+  rules.load();
+  messages.clear();
+  rules.resultOk();
+  EXPECT_EQ(messages.notices(), std::vector<std::string>{std::string(text::savingLeague)});
+  const Loaded<MatchStartFiles> back = readMatchStart(dir.folder(), GameMode::official, LeagueState::betweenMatches);
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(back->record->cells, (std::array<std::string, 3>{top, "0", "0"}));
 }
 
 TEST_F(HandOff, APracticeMatchKeepsTheRecordLineHidden) {

@@ -50,6 +50,29 @@ TEST_F(Save, AtTheFirstRestPointWritesTheNewMatch) {
   for (std::size_t i = 0; i < kFiles.size(); ++i) EXPECT_EQ(dir.bytesOf(kFiles[i]), first[i]) << kFiles[i];
 }
 
+// Totals at the top of the range the files hold: a home run adds to all four of the batter's,
+// which stay there, so the save writes what the next start reads.
+TEST_F(Save, TotalsAtTheTopOfTheRangeStayThereAndReadBack) {
+  const std::string top = std::to_string(kMaxCount);
+  std::string all18, all9;
+  for (int i = 0; i < kSlots; ++i) all18 += (i ? ",\"" : "\"") + top + "\"";
+  for (int i = 0; i < kSlotsPerSide; ++i) all9 += (i ? ",\"" : "\"") + top + "\"";
+  dir.writeNewMatchFiles(GameMode::official);
+  for (std::string_view f : {"anda.dzm", "dasu.dzm", "daten.dzm", "honrui.dzm"}) dir.put(f, cp932Line(all18));
+  for (std::string_view f : {"janda.dzm", "jdasu.dzm", "jdaten.dzm", "jhonrui.dzm"}) dir.put(f, cp932Line(all9));
+  ASSERT_TRUE(openMachine(GameMode::official));
+  at(3000);
+  machine->tickIntro();
+  faces.batterFaces = sixOf(text::homeRun);
+  playTopPitch();
+  ASSERT_TRUE(machine->clickSave()) << messages.notices().back();
+  for (std::string_view f : {"anda.dzm", "dasu.dzm", "daten.dzm", "honrui.dzm"})
+    EXPECT_EQ(dir.bytesOf(f), cp932Line(all18)) << f;
+  const Loaded<MatchStartFiles> back = readMatchStart(dir.folder(), GameMode::official, LeagueState::savedMatch);
+  ASSERT_TRUE(back) << back.error();
+  for (const auto& figure : back->figures) EXPECT_EQ(figure[0], top);
+}
+
 TEST_F(Save, AfterAHitHoldsTheRunnerTheFiguresAndTheNextBatter) {
   openNewMatchAtFirstRest();
   faces.batterFaces = sixOf("ヒット");

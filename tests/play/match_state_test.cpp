@@ -68,20 +68,6 @@ TEST(MatchState, BoardRowTotalAddsEveryKindOfCell) {
   EXPECT_EQ(boardRowTotal(s, cell::bottomInning1), 3 + 12 + 9 + 2);
 }
 
-TEST(MatchState, WriteCountReplacesTheWholeTextWithTheDecimal) {
-  struct Case {
-    const char* before;
-    int count;
-    const char* after;
-  };
-  for (const Case& c : {Case{"", 0, "0"}, Case{"12", 3, "3"}, Case{"×", 9, "9"}, Case{"9", 10, "10"},
-                        Case{"7", 123, "123"}, Case{"", -2, "-2"}}) {
-    std::string text = c.before;
-    writeCount(text, c.count);
-    EXPECT_EQ(text, c.after) << "from \"" << c.before << "\" with " << c.count;
-  }
-}
-
 TEST(PitcherChange, CpChangeCountsOnceAndNeverPassesThree) {
   PlayFixture f;
   f.session.cpPitcherFatigue = 90;

@@ -3,7 +3,7 @@
 namespace dorimba::testing {
 namespace {
 
-// 0..n-1: the top 32 bits scaled by n, a multiply where a remainder would divide.
+// 0..n-1: the top 32 bits scaled by n.
 int below(Xoshiro256& r, int n) { return static_cast<int>((r() >> 32) * static_cast<std::uint64_t>(n) >> 32); }
 
 constexpr int kMaxActions = 5000;  // far more than the commands of a nine-inning match
@@ -44,11 +44,11 @@ bool MatchPlayer::openMachine(GameMode mode, LeagueState state) {
   changer_.reset();
   changer_.machine = machine_.get();
   changer_.deferCp = options_.cpChangeTakesTwoSeconds;
+  changer_.folder = options_.pitcherFilesInFolder ? &dir_.folder() : nullptr;
   cpChangeSeen_.reset();
   if (!machine_->open()) return false;
   driver_ = std::make_unique<TimerDriver>(*machine_, clock_);
-  // Without a watcher and with the CP change done at once, there is nothing to do between ticks.
-  if (onStep || options_.cpChangeTakesTwoSeconds) driver_->afterTick = [this] { watch(); };
+  driver_->afterTick = [this] { watch(); };
   driver_->sync();
   step();
   return true;

@@ -41,17 +41,22 @@ class MatchPlayer {
     int maxGaugePasses = 24;
     // The CP's change stays under way for two seconds, as the formation window shows it.
     bool cpChangeTakesTwoSeconds = true;
+    // The pitcher changes rewrite the live pitcher files, as the formation window does, instead
+    // of keeping this match's used pitchers in memory.
+    bool pitcherFilesInFolder = false;
   };
   MatchPlayer(FaceSource& faces, Options options);
   explicit MatchPlayer(FaceSource& faces) : MatchPlayer(faces, Options{}) {}
 
   // One whole match to the hand-off; false when it got stuck or failed to open. The match makes
   // its choices with an engine of its own seeded by one draw of `choices`, so a run of matches
-  // still follows the one seeded stream: the choosing draws hundreds of times a match, and a
-  // Mersenne twister's refills there cost the benchmark over 2 % of a match.
+  // still follows the one seeded stream.
   bool play(GameMode mode, unsigned seed, std::mt19937& choices);
 
   const MatchMachine& machine() const { return *machine_; }
+  // The folder the matches read and write; a test may write other files for the next match.
+  MatchFolder& folder() { return dir_; }
+  int notices() const { return messages_.notices; }
   // Called after every tick and every command; set it before play().
   std::function<void()> onStep;
   int saves() const { return saves_; }

@@ -4,7 +4,6 @@
 // jumps straight to the next tick that is due. Used by the soak test and the benchmark.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -34,32 +33,17 @@ class TimerDriver {
   std::function<void()> afterTick;
 
  private:
-  // The timers in the order of MatchTimers, which is the window's list. The gauge keeps its
-  // place but is never scheduled here (it is gaugePasses').
-  enum Timer { intro, roll, pause, sideChange, gauge, gameOver, kTimers };
-  // A set of timers is a word with a byte for each, laid out as MatchTimers lays out its flags,
-  // so the flags are read as a set in two loads instead of a look at each: the driver reads
-  // them after every tick, and flag by flag that cost about as much as the roll frame it drives.
-  using Timers = std::uint64_t;
-  static constexpr Timers bit(int t) { return Timers{1} << (8 * t); }
-  static int firstOf(Timers set) { return std::countr_zero(set) / 8; }
-  // More than one timer: some are left when the first is cleared.
-  static bool several(Timers set) { return (set & (set - 1)) != 0; }
-  // The timers switched on, the gauge left out.
-  Timers enabledTimers() const;
-  // Starts the interval of each timer in `on` that was not scheduled, then finds the next due.
-  void reschedule(Timers on);
-  void findNext();
+  // The timers driven here, in the order of the window's list; the gauge is gaugePasses'.
+  enum Timer { intro, roll, pause, sideChange, gameOver, kTimers };
+  bool enabled(Timer t) const;
+  void tick(Timer t);
 
   MatchMachine& machine_;
   FakeClock& clock_;
-  const MatchTimers& flags_;  // the timers' enabled flags in the machine's state
   int gaugeIntervalMs_;
   std::array<int, kTimers> intervals_{};  // the slack included
-  // The timers as of the last sync and the one of them due first (-1: none); sync works them
-  // out again only when a flag changed, which most commands leave alone.
-  Timers scheduled_ = 0;
-  int next_ = -1;
+  // Whether each timer ran as of the last sync, and when its next tick is due.
+  std::array<bool, kTimers> scheduled_{};
   std::array<std::int64_t, kTimers> due_{};
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +84,41 @@ class CommonUiTest : public QObject {
     clickWhenShown(qs(text::buttonOk), &seen);
     messages.notice("データがありません");
     QCOMPARE(seen, QStringLiteral("データがありません"));
+  }
+
+  // The toolkit alone would break the reset question before its last "か？" on this 800-px screen.
+  void aBoxWrapsItsTextOnlyWhenItIsTooWideForTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("reset question") << qs(text::askResetLeague) << true << true;
+    QTest::newRow("saving notice") << qs(text::savingLeague) << false << true;
+    QTest::newRow("no data notice") << qs(text::noLeagueData) << false << true;
+    QTest::newRow("text wider than the screen") << qs(text::askResetLeague).repeated(3) << true << false;
+  }
+  void aBoxWrapsItsTextOnlyWhenItIsTooWideForTheScreen() {
+    QFETCH(QString, text);
+    QFETCH(bool, question);
+    QFETCH(bool, oneLine);
+    auto box = question ? QtMessages::makeQuestion(toUtf8(text), text::titleConfirm)
+                        : QtMessages::makeNotice(toUtf8(text));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    const int line = label->fontMetrics().lineSpacing();
+    const int needed = label->heightForWidth(label->width());  // the text's height at its width
+    QVERIFY2(label->height() >= needed, "the text shows whole");
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY(box->frameGeometry().width() <= screen.width());
+    if (oneLine) {
+      QVERIFY2(needed < 2 * line, qPrintable(QString("%1 px for lines of %2 px").arg(needed).arg(line)));
+    } else {
+      QVERIFY(needed >= 2 * line);
+      // Wrapped at the widest the box may be, not at the toolkit's half of the screen.
+      QVERIFY(label->width() > screen.width() * 3 / 4);
+    }
   }
 
   void fontsAreSubstitutedAndSizedInPixels() {

@@ -83,6 +83,31 @@ class DraftWindowTest : public QObject {
  private slots:
   void initTestCase() { installFontSubstitutions(); }
 
+  void theCharacterFrameBearsItsCaptionFromTheLoadUntilAHoverNamesTheCharacter() {
+    testing_support::TempDir dir;
+    DataFolder folder(dir.path());
+    Session session;
+    ScriptedMessages messages;
+    FakeExits exits(dir);
+    ScriptedRandom random;
+    DraftWindow window(session, folder, random, messages, exits);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* frame = child<QWidget>(&window, "characterFrame");
+    QCOMPARE(frame->accessibleName(), qs(text::draftFrameCharacter));
+    // The caption is drawn into the top border: dark text pixels stand where an empty caption
+    // leaves only the grey and white lines of the border.
+    const QImage top = frame->grab(QRect(0, 0, frame->width(), frame->fontMetrics().height())).toImage();
+    int dark = 0;
+    for (int y = 0; y < top.height(); ++y)
+      for (int x = 0; x < top.width(); ++x) dark += qGray(top.pixel(x, y)) < 0x60;
+    QVERIFY2(dark > 20, qPrintable(QString("%1 dark pixels").arg(dark)));
+    saveScreenshot(&window, "draft_at_load");
+
+    QTest::mouseMove(child<QLabel>(&window, "portrait5"), QPoint(20, 20));
+    QCOMPARE(frame->accessibleName(), qs(characterRoster[5]));
+  }
+
   void wholeDraftByClicks() {
     testing_support::TempDir dir;
     DataFolder folder(dir.path());
@@ -188,6 +213,7 @@ class DraftWindowTest : public QObject {
     QVERIFY(box->isVisible());
     QVERIFY(box->isEnabled());
     QCOMPARE(box->geometry(), QRect(64, 72, 169, 25));
+    QCOMPARE(box->maxLength(), kTeamNameMaxLength);
     commitText(box, QStringLiteral("はらっぱ"));
     QVERIFY(!box->isEnabled());
     auto* nameNext = child<QPushButton>(window, "command3");

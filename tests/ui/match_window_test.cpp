@@ -261,7 +261,7 @@ class MatchWindowTest : public QObject {
     row("batting panel", Control::battingPanel, {96, 352, 385, 65}, QColor(0, 0, 0));
     row("fielding panel", Control::fieldingPanel, {96, 352, 385, 65}, QColor(0, 0, 0));
     row("request pad", Control::requestPad, {160, 352, 249, 65}, QColor(0, 0, 0));
-    row("play ball banner", Control::playBallBanner, {80, 72, 0, 0}, none);
+    row("play ball banner", Control::playBallBanner, {80, 72, 433, 57}, none);
   }
 
   void places() {
@@ -323,6 +323,65 @@ class MatchWindowTest : public QObject {
     QVERIFY(window->panelCaption(true)->font().bold());
     QCOMPARE(window->panelCaption(true)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     QCOMPARE(window->control(Control::playBallBanner)->font().pixelSize(), pointsToPixels(48));
+  }
+
+  void theBoardCellsStandOnTheWindowColourWithTheirBorder() {
+    dir->writeNewMatchFiles(GameMode::practice);
+    openWindow(GameMode::practice);
+    QList<int> cells = {cell::topRowName, cell::bottomRowName, cell::topTotal, cell::bottomTotal};
+    for (int i = 0; i < 9; ++i) cells << cell::topInning1 + i << cell::bottomInning1 + i;
+    const QImage shot = window->grab().toImage();
+    for (int k : cells) {
+      QLabel* l = window->boardCell(k);
+      const QRect at = placeIn(window, l);
+      const QString where = QString("cell %1").arg(k);
+      QVERIFY2(l->autoFillBackground(), qPrintable(where));
+      QCOMPARE(l->palette().color(QPalette::Window), systemWindowBackground());
+      QCOMPARE(l->frameShape(), QFrame::Panel);
+      QVERIFY(l->lineWidth() >= 1);
+      const bool inning = k != cell::topRowName && k != cell::bottomRowName && k != cell::topTotal &&
+                          k != cell::bottomTotal;
+      QCOMPARE(l->palette().color(QPalette::WindowText), inning ? QColor(255, 0, 0) : systemWindowText());
+      // As drawn: the cell's inside in the window colour, its left edge a border line.
+      QMap<QRgb, int> inside;
+      for (int y = at.top() + 1; y < at.bottom(); ++y)
+        for (int x = at.left() + 1; x < at.right(); ++x) ++inside[shot.pixel(x, y)];
+      QRgb most = 0;
+      for (auto it = inside.begin(); it != inside.end(); ++it)
+        if (it.value() > inside.value(most)) most = it.key();
+      QVERIFY2(QColor(most) == systemWindowBackground(), qPrintable(where + " inside " + QColor(most).name()));
+      const QColor edge(shot.pixel(at.left(), at.center().y()));
+      QVERIFY2(edge != systemWindowBackground() && edge != QColor(0, 128, 0), qPrintable(where + " edge " + edge.name()));
+    }
+  }
+
+  // The opening banner keeps its box; its words show whole and in the middle of it.
+  void theOpeningBannerShowsItsWordsWholeInItsBox() {
+    dir->writeNewMatchFiles(GameMode::practice);
+    openWindow(GameMode::practice);
+    QLabel* banner = static_cast<QLabel*>(window->control(Control::playBallBanner));
+    QVERIFY(banner->isVisible());
+    QCOMPARE(placeIn(window, banner), QRect(80, 72, 433, 57));
+    QCOMPARE(banner->text(), tq(text::playBall));
+    QImage ink(banner->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    banner->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);  // the words alone
+    int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+    for (int y = 0; y < ink.height(); ++y)
+      for (int x = 0; x < ink.width(); ++x)
+        if (qAlpha(ink.pixel(x, y)) > 0) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    const QString bounds = QString("ink %1..%2 x %3..%4").arg(left).arg(right).arg(top).arg(bottom);
+    QVERIFY2(right > left, qPrintable(bounds));
+    QVERIFY2(top > 0 && bottom < ink.height() - 1, qPrintable("cut at the top or bottom: " + bounds));
+    QVERIFY2(left > 0 && right < ink.width() - 1, qPrintable("cut at a side: " + bounds));
+    QVERIFY2(std::abs(left - (ink.width() - 1 - right)) <= 3, qPrintable("not centred across: " + bounds));
+    QVERIFY2(std::abs(top - (ink.height() - 1 - bottom)) <= 3, qPrintable("not centred up and down: " + bounds));
+    testing::saveScreenshot(window, "match-00-opening-banner");
   }
 
   // ---- Play by clicks ----
