@@ -18,13 +18,12 @@
 
 #include "common/roster.h"
 #include "common/strategy.h"
-#include "play/face_text.h"
 
 namespace dorimba {
 
 // One side's six faces for the current roll; index k is die face k + 1.
 struct FaceList {
-  std::array<FaceText, 6> faces;
+  std::array<std::string, 6> faces;
   bool visible = false;
   int highlighted = -1;  // the rolled face, drawn in the highlight style; -1 all normal
   bool operator==(const FaceList&) const = default;

@@ -28,7 +28,7 @@ void checkFaces(const MatchState& s, const char* where) {
   if (std::string(where) != "after the batter's faces") return;
   const FaceList& pitches = isTopHalf(s) ? s.cpFaces : s.playerFaces;
   const FaceList& outcomes = isTopHalf(s) ? s.playerFaces : s.cpFaces;
-  for (const FaceText& pitch : pitches.faces) {
+  for (const std::string& pitch : pitches.faces) {
     const std::string p(pitch);
     EXPECT_TRUE(kPitches.count(p)) << p;
     if (p == "けんせい球") {
@@ -38,7 +38,7 @@ void checkFaces(const MatchState& s, const char* where) {
       EXPECT_EQ(pitcherName(s), "ガリベン");
     }
   }
-  for (const FaceText& outcome : outcomes.faces) {
+  for (const std::string& outcome : outcomes.faces) {
     const std::string face(outcome);
     if (s.banner == "けんせい球") {
       bool occupied = false;
