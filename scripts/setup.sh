@@ -29,9 +29,9 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 
 # Builds with the given number of compilers and passes on only what matters: warnings and errors,
-# not ninja's step lines, the notes of a re-run of cmake or an idle ninja. The first step that
-# does work says the announcement (on fd 3, so it shows while the rest is held back); the glob
-# check of every start and a re-run of cmake alone are no build to announce.
+# not ninja's step lines, the notes of a re-run of cmake or an idle ninja. The announcement shows
+# at the first step that does work, on fd 3 (the terminal) since the rest is held back until the
+# end; the glob check of every start and a lone re-run of cmake compile nothing.
 build() {
   local announce=$2 line step='^\[[0-9]+/[0-9]+\] '
   NINJA_STATUS='[%f/%t] ' cmake --build "$build_dir" -j "$1" 2>&1 | while IFS= read -r line; do
@@ -55,7 +55,7 @@ jobs=$(( available_mb / 700 ))
 [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
 [ "$jobs" -lt 1 ] && jobs=1
 if ! output=$(build "$jobs" "$announcement"); then
-  if ! output=$(build 1 ""); then
+  if ! output=$(build 1 ""); then  # announced by the first try
     printf '%s\n' "$output" >&2
     echo "setup.sh: the build in $build_dir failed" >&2
     exit 1
