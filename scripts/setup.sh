@@ -20,37 +20,33 @@ fi
 
 build_dir=${1%/}; shift
 
-# Whether cmake would configure again: a configure input (CMakeLists.txt, the cache, a source
-# added to or removed from a glob) newer than the build files. A dry run of ninja cannot tell:
-# with globbed sources it always lists the glob check and a re-run of CMake.
-configure_pending() {
-  [ -f "$build_dir/build.ninja" ] || return 0
-  if [ -f "$build_dir/CMakeFiles/VerifyGlobs.cmake" ]; then
-    # Marks the build files out of date when a source was added or removed, as the build would.
-    cmake -P "$build_dir/CMakeFiles/VerifyGlobs.cmake" >/dev/null 2>&1 || return 0
-  fi
-  local input
-  while IFS= read -r input; do
-    [[ $input == /* ]] || input=$build_dir/$input
-    [ "$input" -nt "$build_dir/build.ninja" ] && return 0
-  done < <(ninja -C "$build_dir" -t inputs build.ninja 2>/dev/null)
-  return 1
-}
-# Whether ninja has anything to compile or link. The dry run reads the build files through a
-# manifest of another name, since a dry run of build.ninja stops at its (always listed) rebuild.
-compile_pending() {
-  local plan
-  plan=$(ninja -C "$build_dir" -n -f <(echo 'include build.ninja') 2>/dev/null) || return 0
-  grep -q -v '^ninja: ' <<<"$plan"
-}
-
 # A first build takes minutes; say so once, and nothing at all when there is nothing to do.
+announcement="Building $build_dir/ ..."
 if [ ! -f "$build_dir/build.ninja" ]; then
   echo "Building $build_dir/ (the first build takes a few minutes) ..."
+  announcement=
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-elif configure_pending || compile_pending; then
-  echo "Building $build_dir/ ..."
 fi
+
+# Builds with the given number of compilers and passes on only what matters: warnings and errors,
+# not ninja's step lines, the notes of a re-run of cmake or an idle ninja. The announcement shows
+# at the first step that does work, on fd 3 (the terminal) since the rest is held back until the
+# end; the glob check of every start and a lone re-run of cmake compile nothing.
+build() {
+  local announce=$2 line step='^\[[0-9]+/[0-9]+\] '
+  NINJA_STATUS='[%f/%t] ' cmake --build "$build_dir" -j "$1" 2>&1 | while IFS= read -r line; do
+    if [[ $line =~ $step ]]; then
+      if [ -n "$announce" ] && [[ $line != *'] Re-checking globbed directories...' &&
+                                   $line != *'] Re-running CMake...' ]]; then
+        echo "$announce" >&3
+        announce=
+      fi
+    elif [[ $line != 'ninja: no work to do'* && $line != '-- '* && -n $line ]]; then
+      printf '%s\n' "$line"
+    fi
+  done
+}
+exec 3>&1
 
 # As many compilers as the free memory holds (about 700 MB each), so a busy machine does not
 # kill one half way; a build that still fails is tried once more with one compiler.
@@ -58,12 +54,11 @@ available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/de
 jobs=$(( available_mb / 700 ))
 [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
 [ "$jobs" -lt 1 ] && jobs=1
-if ! output=$(cmake --build "$build_dir" -j "$jobs" -- --quiet 2>&1); then
-  if ! output=$(cmake --build "$build_dir" -j 1 -- --quiet 2>&1); then
+if ! output=$(build "$jobs" "$announcement"); then
+  if ! output=$(build 1 ""); then  # announced by the first try
     printf '%s\n' "$output" >&2
     echo "setup.sh: the build in $build_dir failed" >&2
     exit 1
   fi
 fi
-# Only what matters: warnings and such, not the notes of a re-run of cmake or an idle ninja.
-printf '%s\n' "$output" | grep -v -e '^ninja: no work to do' -e '^-- ' -e '^$' || true
+[ -z "$output" ] || printf '%s\n' "$output"
