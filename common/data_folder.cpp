@@ -44,14 +44,31 @@ bool writeFlushed(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kDataSuffix = ".dzm";
 
-// A temporary file of ours: "<name>.<digits>.tmp", or "<name>.<pid>.<n>.tmp" as written now.
-bool isOurTemp(std::string_view name) {
-  if (name.size() <= kTempSuffix.size() || !name.ends_with(kTempSuffix)) return false;
-  name.remove_suffix(kTempSuffix.size());
+// Only a file the game writes ever has a temporary file: a data file or the journal.
+bool isOurFileName(std::string_view name) {
+  return (name.size() > kDataSuffix.size() && name.ends_with(kDataSuffix)) || name == file::journal;
+}
+
+// Takes ".<digits>" off the end of the name; false when it does not end so.
+bool dropNumber(std::string_view& name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
-  return std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  name = name.substr(0, dot);
+  return true;
+}
+
+// A temporary file of ours: "<name>.<digits>.tmp", or "<name>.<pid>.<n>.tmp" as written now,
+// where <name> is a file of the game's own. Anything else in the folder is the player's, and
+// recovery never touches it.
+bool isOurTemp(std::string_view name) {
+  if (!name.ends_with(kTempSuffix)) return false;
+  name.remove_suffix(kTempSuffix.size());
+  if (!dropNumber(name)) return false;
+  if (isOurFileName(name)) return true;
+  return dropNumber(name) && isOurFileName(name);
 }
 
 // How reading a whole file went.

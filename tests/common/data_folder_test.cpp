@@ -291,7 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"hensei.dzm.0.tmp", kNew}, {"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}},
                    "",
                    {{"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}}},
+        // A name that only looks like a temporary file is the player's own.
+        RecoverRow{"a_players_own_temporary_files",
+                   {{"memo.2024.tmp", "m"}, {"memo.4242.1.tmp", "n"}, {".dzm.1.tmp", "o"}, {"hensei.1.tmp", "p"}},
+                   "",
+                   {{"memo.2024.tmp", "m"}, {"memo.4242.1.tmp", "n"}, {".dzm.1.tmp", "o"}, {"hensei.1.tmp", "p"}}},
         // A damaged journal is not acted on: nothing it names is touched.
+        RecoverRow{"journal_naming_a_players_file_as_staged",
+                   {{"anda.dzm", kOld}, {"memo.2024.tmp", "m"}, {kJournal, "anda.dzm\tmemo.2024.tmp\n"}},
+                   fileMessage(file::journal, text::fileUnreadable),
+                   {{"anda.dzm", kOld}, {"memo.2024.tmp", "m"}, {kJournal, "anda.dzm\tmemo.2024.tmp\n"}}},
         RecoverRow{"journal_naming_a_file_outside_the_folder",
                    {{kHitsTemp, kNew}, {kJournal, "../anda.dzm\t" + kHitsTemp + "\n"}},
                    fileMessage(file::journal, text::fileUnreadable),
