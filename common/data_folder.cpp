@@ -349,8 +349,20 @@ std::string WriteBatch::commit() {
 
 std::string FolderLock::take(const DataFolder& folder) {
   release();
-  const int fd = ::open(folder.pathOf(file::folderLock).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd < 0) return {};
+  auto refused = [] { return fileMessage(file::folderLock, text::fileUnreadable); };
+  // O_NONBLOCK: a pipe under the lock's name must not hang the start. O_NOFOLLOW: a link there
+  // must not make the game create or lock a file elsewhere.
+  const int fd = ::open(folder.pathOf(file::folderLock).c_str(),
+                        O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    // A read-only folder is read-only to every game alike: no game can change its files.
+    return errno == EROFS ? std::string() : refused();
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refused();
+  }
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
   while (r != 0 && errno == EINTR);
@@ -358,11 +370,13 @@ std::string FolderLock::take(const DataFolder& folder) {
     fd_ = fd;
     return {};
   }
-  const bool held = errno == EWOULDBLOCK;
+  const int error = errno;
   ::close(fd);
-  // A folder whose file system keeps no locks is played as before: only a game that holds the
-  // lock keeps another out.
-  return held ? std::string(text::folderInUse) : std::string();
+  if (error == EWOULDBLOCK) return std::string(text::folderInUse);
+  // A folder whose file system keeps no locks is played as before: no game can hold it, so
+  // none is kept out.
+  if (error == ENOLCK || error == EOPNOTSUPP) return {};
+  return refused();
 }
 
 void FolderLock::release() {
