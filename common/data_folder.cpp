@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 
 #include "common/texts.h"
@@ -45,14 +44,71 @@ bool writeFlushed(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kDataSuffix = ".dzm";
 
-// A temporary file of ours: "<name>.<digits>.tmp", or "<name>.<pid>.<n>.tmp" as written now.
-bool isOurTemp(std::string_view name) {
-  if (name.size() <= kTempSuffix.size() || !name.ends_with(kTempSuffix)) return false;
-  name.remove_suffix(kTempSuffix.size());
+// Only a file the game writes ever has a temporary file: a data file or the journal.
+bool isOurFileName(std::string_view name) {
+  return (name.size() > kDataSuffix.size() && name.ends_with(kDataSuffix)) || name == file::journal;
+}
+
+// Takes ".<digits>" off the end of the name; false when it does not end so.
+bool dropNumber(std::string_view& name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
-  return std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  name = name.substr(0, dot);
+  return true;
+}
+
+// A temporary file of ours: "<name>.<digits>.tmp", or "<name>.<pid>.<n>.tmp" as written now,
+// where <name> is a file of the game's own. Anything else in the folder is the player's, and
+// recovery never touches it.
+bool isOurTemp(std::string_view name) {
+  if (!name.ends_with(kTempSuffix)) return false;
+  name.remove_suffix(kTempSuffix.size());
+  if (!dropNumber(name)) return false;
+  if (isOurFileName(name)) return true;
+  return dropNumber(name) && isOurFileName(name);
+}
+
+// How reading a whole file went.
+enum class WholeRead { done, missing, unreadable, tooLarge };
+
+// One open, then fstat and read on the descriptor, so the file checked is the file read. Only
+// when the open fails is the name looked at again, to tell a missing file from one that is
+// there but cannot be read.
+WholeRead readWhole(const std::filesystem::path& path, std::string& bytes) {
+  // O_NONBLOCK: a pipe under a file's name must not hang the open; like any file that is not a
+  // regular one it is turned away as unreadable below. It changes nothing for a regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    std::error_code ec;
+    const bool missing = !std::filesystem::is_regular_file(path, ec) && !std::filesystem::exists(path, ec);
+    return missing ? WholeRead::missing : WholeRead::unreadable;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return WholeRead::unreadable;
+  }
+  bytes.clear();
+  char buffer[4096];
+  bool failed = false;
+  // One byte past the limit is enough to tell a file that is too large.
+  while (bytes.size() <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failed = true;
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (failed) return WholeRead::unreadable;
+  if (bytes.size() > kMaxFileBytes) return WholeRead::tooLarge;
+  return WholeRead::done;
 }
 
 // A name the journal may use: a plain file of this folder, never a path out of it.
@@ -99,45 +155,20 @@ std::filesystem::path DataFolder::tempPathOf(std::string_view fileName) const {
                  std::string(kTempSuffix));
 }
 
-// One open, then fstat and read on the descriptor, so the file checked is the file read. Only
-// when the open fails is the name looked at again, to tell a missing file from one that is
-// there but cannot be read.
 std::string DataFolder::readBytes(std::string_view fileName, std::string& bytes) const {
   // Never a file of a set that an unfinished commit left half old and half new.
   if (std::string e = settle(); !e.empty()) return e;
-  const std::filesystem::path path = pathOf(fileName);
-  // O_NONBLOCK: a pipe under a data file's name must not hang the open; like any file that
-  // is not a regular one it is turned away as unreadable below. It changes nothing for a
-  // regular file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    std::error_code ec;
-    const bool missing = !std::filesystem::is_regular_file(path, ec) && !std::filesystem::exists(path, ec);
-    return fileMessage(fileName, missing ? text::fileMissing : text::fileUnreadable);
+  switch (readWhole(pathOf(fileName), bytes)) {
+    case WholeRead::done:
+      return {};
+    case WholeRead::missing:
+      return fileMessage(fileName, text::fileMissing);
+    case WholeRead::unreadable:
+      return fileMessage(fileName, text::fileUnreadable);
+    case WholeRead::tooLarge:
+      return fileMessage(fileName, text::fileTooLarge);
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fileMessage(fileName, text::fileUnreadable);
-  }
-  bytes.clear();
-  char buffer[4096];
-  bool failed = false;
-  // One byte past the limit is enough to tell a file that is too large.
-  while (bytes.size() <= kMaxFileBytes) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      failed = true;
-      break;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (failed) return fileMessage(fileName, text::fileUnreadable);
-  if (bytes.size() > kMaxFileBytes) return fileMessage(fileName, text::fileTooLarge);
-  return {};
+  return fileMessage(fileName, text::fileUnreadable);
 }
 
 Loaded<Fields> DataFolder::readFields(std::string_view fileName) const {
@@ -216,23 +247,12 @@ std::string DataFolder::clearJournal(std::string_view lastFile) const {
 }
 
 std::string DataFolder::recover() const {
-  const std::filesystem::path journalPath = pathOf(file::journal);
   JournalEntries entries;
   std::error_code ec;
-  const bool journalThere = std::filesystem::is_regular_file(journalPath, ec);
-  if (!journalThere && std::filesystem::exists(journalPath, ec)) {
-    journalPending_ = true;
-    return fileMessage(file::journal, text::fileUnreadable);
-  }
-  if (journalThere) {
-    std::ifstream in(journalPath, std::ios::binary);
-    std::string text;
-    char buffer[4096];
-    while (in && text.size() <= kMaxFileBytes) {
-      in.read(buffer, sizeof buffer);
-      text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad() || text.size() > kMaxFileBytes || !parseJournal(text, entries)) {
+  std::string bytes;
+  const WholeRead journal = readWhole(pathOf(file::journal), bytes);
+  if (journal != WholeRead::missing) {
+    if (journal != WholeRead::done || !parseJournal(bytes, entries)) {
       journalPending_ = true;
       return fileMessage(file::journal, text::fileUnreadable);
     }
@@ -329,8 +349,20 @@ std::string WriteBatch::commit() {
 
 std::string FolderLock::take(const DataFolder& folder) {
   release();
-  const int fd = ::open(folder.pathOf(file::folderLock).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd < 0) return {};
+  auto refused = [] { return fileMessage(file::folderLock, text::fileUnreadable); };
+  // O_NONBLOCK: a pipe under the lock's name must not hang the start. O_NOFOLLOW: a link there
+  // must not make the game create or lock a file elsewhere.
+  const int fd = ::open(folder.pathOf(file::folderLock).c_str(),
+                        O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    // A read-only folder is read-only to every game alike: no game can change its files.
+    return errno == EROFS ? std::string() : refused();
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refused();
+  }
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
   while (r != 0 && errno == EINTR);
@@ -338,11 +370,13 @@ std::string FolderLock::take(const DataFolder& folder) {
     fd_ = fd;
     return {};
   }
-  const bool held = errno == EWOULDBLOCK;
+  const int error = errno;
   ::close(fd);
-  // A folder whose file system keeps no locks is played as before: only a game that holds the
-  // lock keeps another out.
-  return held ? std::string(text::folderInUse) : std::string();
+  if (error == EWOULDBLOCK) return std::string(text::folderInUse);
+  // A folder whose file system keeps no locks is played as before: no game can hold it, so
+  // none is kept out.
+  if (error == ENOLCK || error == EOPNOTSUPP) return {};
+  return refused();
 }
 
 void FolderLock::release() {

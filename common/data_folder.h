@@ -126,10 +126,10 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // Takes the lock of the folder. Empty text on success, else text::folderInUse when another
-  // game holds it. A folder where the lock file cannot even be created is read-only to every
-  // game alike, and one whose file system keeps no locks cannot be guarded: both go on
-  // unlocked.
+  // Takes the lock of the folder. Empty text on success, text::folderInUse when another game
+  // holds it, else the message naming the lock file (something that is not a plain file stands
+  // under its name, or it cannot be opened). A folder on a read-only file system, and one whose
+  // file system keeps no locks, cannot be guarded for any game: both go on unlocked.
   std::string take(const DataFolder& folder);
   void release();
 

@@ -71,6 +71,21 @@ class DataFolderRead : public testing::TestWithParam<ReadRow> {};
 
 constexpr std::size_t kLimit = 64 * 1024;  // the largest file the game reads
 
+// Lays what is not a plain file under the name; false for the kinds it does not lay.
+bool layOddFile(const std::filesystem::path& target, Lay lay) {
+  switch (lay) {
+    case Lay::folder:
+      return std::filesystem::create_directory(target);
+    case Lay::pipe:  // must not wait for a writer
+      return mkfifo(target.c_str(), 0644) == 0;
+    case Lay::danglingLink:
+      std::filesystem::create_symlink(target.parent_path() / "elsewhere", target);
+      return true;
+    default:
+      return false;
+  }
+}
+
 TEST_P(DataFolderRead, TellsEveryKindOfFileApart) {
   const ReadRow& r = GetParam();
   TempDir dir;
@@ -80,13 +95,9 @@ TEST_P(DataFolderRead, TellsEveryKindOfFileApart) {
     case Lay::nothing:
       break;
     case Lay::folder:
-      std::filesystem::create_directory(target);
-      break;
-    case Lay::pipe:  // must not wait for a writer
-      ASSERT_EQ(mkfifo(target.c_str(), 0644), 0);
-      break;
+    case Lay::pipe:
     case Lay::danglingLink:
-      std::filesystem::create_symlink(dir.path() / "elsewhere", target);
+      ASSERT_TRUE(layOddFile(target, r.lay));
       break;
     case Lay::linkToRecord:
       dir.put("elsewhere", "1\r\n");
@@ -291,7 +302,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"hensei.dzm.0.tmp", kNew}, {"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}},
                    "",
                    {{"notes.tmp", "x"}, {"a.b.tmp", "y"}, {"pitya.dzm.tmp.bak", "z"}}},
+        // A name that only looks like a temporary file is the player's own.
+        RecoverRow{"a_players_own_temporary_files",
+                   {{"memo.2024.tmp", "m"}, {"memo.4242.1.tmp", "n"}, {".dzm.1.tmp", "o"}, {"hensei.1.tmp", "p"}},
+                   "",
+                   {{"memo.2024.tmp", "m"}, {"memo.4242.1.tmp", "n"}, {".dzm.1.tmp", "o"}, {"hensei.1.tmp", "p"}}},
         // A damaged journal is not acted on: nothing it names is touched.
+        RecoverRow{"journal_naming_a_players_file_as_staged",
+                   {{"anda.dzm", kOld}, {"memo.2024.tmp", "m"}, {kJournal, "anda.dzm\tmemo.2024.tmp\n"}},
+                   fileMessage(file::journal, text::fileUnreadable),
+                   {{"anda.dzm", kOld}, {"memo.2024.tmp", "m"}, {kJournal, "anda.dzm\tmemo.2024.tmp\n"}}},
         RecoverRow{"journal_naming_a_file_outside_the_folder",
                    {{kHitsTemp, kNew}, {kJournal, "../anda.dzm\t" + kHitsTemp + "\n"}},
                    fileMessage(file::journal, text::fileUnreadable),
@@ -356,6 +376,50 @@ TEST(FolderLock, AnotherProcessHoldingTheFolderRefusesTheLockUntilItEnds) {
   EXPECT_EQ(third.take(folder), text::folderInUse);
   for (int fd : {held[0], held[1], release[0]}) ::close(fd);
 }
+
+// What stands under the lock's name before a game takes it.
+struct LockRow {
+  const char* name;
+  Lay lay;                  // nothing, or an odd file
+  bool lockFileLeftBehind;  // an empty lock file of an earlier game
+  bool refused;             // else the lock is held
+};
+void PrintTo(const LockRow& row, std::ostream* os) { *os << row.name; }
+
+class FolderLockTake : public testing::TestWithParam<LockRow> {};
+
+TEST_P(FolderLockTake, HoldsThePlainLockFileAndRefusesAnythingElseUnderItsName) {
+  const LockRow& r = GetParam();
+  TempDir dir;
+  const std::filesystem::path lockPath = dir.path() / std::string(file::folderLock);
+  if (r.lockFileLeftBehind) dir.put(file::folderLock, "");
+  if (r.lay != Lay::nothing) {
+    ASSERT_TRUE(layOddFile(lockPath, r.lay));
+  }
+  const std::vector<std::string> before = filesIn(dir.path());
+  DataFolder folder(dir.path());
+
+  FolderLock lock;
+  const std::string got = lock.take(folder);
+  FolderLock other;
+  if (r.refused) {
+    EXPECT_EQ(got, fileMessage(file::folderLock, text::fileUnreadable));
+    EXPECT_EQ(filesIn(dir.path()), before) << "nothing is written, not even through a link";
+  } else {
+    EXPECT_EQ(got, "");
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{std::string(file::folderLock)});
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lockPath)));
+    EXPECT_EQ(other.take(folder), text::folderInUse) << "the game runs unguarded";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolderLockTake,
+                         testing::Values(LockRow{"no_lock_file_yet", Lay::nothing, false, false},
+                                         LockRow{"the_lock_file_of_an_earlier_game", Lay::nothing, true, false},
+                                         LockRow{"a_pipe", Lay::pipe, false, true},
+                                         LockRow{"a_folder", Lay::folder, false, true},
+                                         LockRow{"a_link_to_nothing", Lay::danglingLink, false, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- the first start ----
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,7 +32,8 @@ Folder contentsOf(const testing_support::TempDir& dir) {
   Folder out;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
-    out[name] = entry.is_directory() ? "<folder>" : dir.bytesOf(name);
+    // Only a plain file is opened: a pipe would wait for a writer.
+    out[name] = entry.is_regular_file() ? dir.bytesOf(name) : entry.is_directory() ? "<folder>" : "<other>";
   }
   return out;
 }
@@ -93,6 +96,31 @@ class GameStartTest : public QObject {
 
     auto game = start(dir);
     QCOMPARE(messages_.notices(), std::vector<std::string>{std::string(text::folderInUse)});
+    QCOMPARE(ended_, 1);
+    QCOMPARE(shownTitles(), 0);
+    QVERIFY(contentsOf(dir) == before);
+  }
+
+  // Something that is not a plain file under the lock's name: no game could hold the folder,
+  // so this one ends before it reads or writes anything, the unfinished save included.
+  void aLockThatIsNotAFileEndsTheProgramWithItsNoticeAndTouchesNothing_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a folder") << false;
+  }
+  void aLockThatIsNotAFileEndsTheProgramWithItsNoticeAndTouchesNothing() {
+    QFETCH(bool, pipe);
+    testing_support::TempDir dir;
+    layCommittedSave(dir);
+    const std::filesystem::path lock = dir.path() / std::string(file::folderLock);
+    if (pipe)
+      QCOMPARE(::mkfifo(lock.c_str(), 0644), 0);
+    else
+      QVERIFY(std::filesystem::create_directory(lock));
+    const Folder before = contentsOf(dir);
+
+    auto game = start(dir);
+    QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::folderLock, text::fileUnreadable)});
     QCOMPARE(ended_, 1);
     QCOMPARE(shownTitles(), 0);
     QVERIFY(contentsOf(dir) == before);
