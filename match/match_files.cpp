@@ -1,7 +1,5 @@
 #include "match/match_files.h"
 
-#include <charconv>
-
 #include "common/roster.h"
 #include "common/texts.h"
 #include "play/rules.h"
@@ -129,14 +127,6 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 }
 
 }  // namespace
-
-std::optional<long> parseCount(std::string_view t) {
-  if (t.empty() || t.size() > 9) return std::nullopt;
-  long n = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (ec != std::errc() || end != t.data() + t.size() || n < 0) return std::nullopt;
-  return n;
-}
 
 Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
   const bool practice = mode == GameMode::practice;
