@@ -190,6 +190,10 @@ std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_vi
   return {};
 }
 
+bool pitcherSlotsOnTheirSides(const PitcherAssignmentRecord& p) {
+  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
+}
+
 LeagueStateRecord initialLeagueState() { return {0}; }
 
 PastSeasonsRecord initialPastSeasons() {

@@ -155,6 +155,9 @@ std::optional<long> parseCount(std::string_view text);
 std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName);
 // A used-pitcher list: each place a roster name, or an empty text for a free one.
 std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName);
+// A pitcher assignment: the CP's pitcher a slot of the CP's side, the player's one of the
+// player's. Each reader gives its own notice, so this only tells whether the record holds.
+bool pitcherSlotsOnTheirSides(const PitcherAssignmentRecord& pitchers);
 
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();

@@ -75,10 +75,6 @@ bool validLineScore(const std::array<std::string, 20>& cells, int halfInning) {
   return true;
 }
 
-bool validPitchers(const PitcherAssignmentRecord& p) {
-  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
-}
-
 Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
   SavedMatch saved;
   Loaded<LineScoreRecord> line = folder.read<LineScoreRecord>(file::lineScore);
@@ -152,7 +148,7 @@ Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
   if (!pitchers) return Loaded<MatchStartFiles>::failure(pitchers.error());
-  if (!validPitchers(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
+  if (!pitcherSlotsOnTheirSides(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
   files.pitchers = *pitchers;
 
   if (!practice && state == LeagueState::savedMatch) {
@@ -173,7 +169,7 @@ std::string copySavePointPitchers(const DataFolder& folder, const PitcherAssignm
 Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRecords& r) {
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(file::livePitchers);
   if (!pitchers) return pitchers;
-  if (!validPitchers(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
+  if (!pitcherSlotsOnTheirSides(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
   if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty())
