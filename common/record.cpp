@@ -91,11 +91,19 @@ std::optional<std::string> toCp932(std::string_view utf8) {
 
 std::optional<std::string> fromCp932(std::string_view cp932) { return cp932ToUtf8(cp932); }
 
-bool isStorableText(std::string_view utf8) {
+namespace {
+
+// The text's bytes in a quoted field, or nullopt for one the files cannot hold: a quote or a
+// line end would end the field early, and the code page must read it back as written.
+std::optional<std::string> storableBytes(std::string_view utf8) {
   for (char c : utf8)
-    if (c == '"' || isLineEnd(c)) return false;
-  return toCp932(utf8).has_value();
+    if (c == '"' || isLineEnd(c)) return std::nullopt;
+  return toCp932(utf8);
 }
+
+}  // namespace
+
+bool isStorableText(std::string_view utf8) { return storableBytes(utf8).has_value(); }
 
 std::optional<std::string> encodeRecord(const Fields& fields) {
   std::string out;
@@ -106,9 +114,10 @@ std::optional<std::string> encodeRecord(const Fields& fields) {
       out += std::to_string(f.number);
       continue;
     }
-    if (!isStorableText(f.text)) return std::nullopt;
+    const std::optional<std::string> bytes = storableBytes(f.text);
+    if (!bytes) return std::nullopt;
     out += '"';
-    out += *toCp932(f.text);
+    out += *bytes;
     out += '"';
   }
   out += "\r\n";

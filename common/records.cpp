@@ -152,6 +152,12 @@ DORIMBA_TEXT_RECORD(BaseStateRecord)
 
 namespace {
 
+constexpr std::size_t digitsOf(long n) {
+  std::size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
 bool nineDifferentRosterNames(const std::array<std::string, 9>& side) {
   std::array<bool, kRosterSize> seen{};
   for (const std::string& name : side) {
@@ -164,6 +170,14 @@ bool nineDifferentRosterNames(const std::array<std::string, 9>& side) {
 
 }  // namespace
 
+std::optional<long> parseCount(std::string_view t) {
+  if (t.empty() || t.size() > digitsOf(kMaxCount)) return std::nullopt;
+  long n = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (ec != std::errc() || end != t.data() + t.size() || n < 0 || n > kMaxCount) return std::nullopt;
+  return n;
+}
+
 std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName) {
   if (nineDifferentRosterNames(lineup.player) && nineDifferentRosterNames(lineup.cp)) return {};
   return fileMessage(fileName, text::fileBadValue);
@@ -174,6 +188,10 @@ std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_vi
     for (const std::string& name : *side)
       if (!name.empty() && !isRosterName(name)) return fileMessage(fileName, text::fileBadValue);
   return {};
+}
+
+bool pitcherSlotsOnTheirSides(const PitcherAssignmentRecord& p) {
+  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
 }
 
 LeagueStateRecord initialLeagueState() { return {0}; }

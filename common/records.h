@@ -2,6 +2,7 @@
 // The typed records of the data files and the files that hold them.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -144,6 +145,9 @@ DORIMBA_RECORD_FIELDS(BaseStateRecord)
 inline constexpr long kMaxCount = 999'999'999;
 // count + more for a count of 0..kMaxCount, stopping at kMaxCount.
 constexpr long addToCount(long count, long more) { return more >= kMaxCount - count ? kMaxCount : count + more; }
+// A count's text as the files hold it: a whole number of 0..kMaxCount in no more characters
+// than kMaxCount has digits ("0", "12", "007", and "-0" as 0); nullopt for anything else.
+std::optional<long> parseCount(std::string_view text);
 
 // What the rules take from a record as roster names, checked where the record is read; each
 // gives an empty text when the record holds it, else the notice naming the file.
@@ -151,6 +155,9 @@ constexpr long addToCount(long count, long more) { return more >= kMaxCount - co
 std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName);
 // A used-pitcher list: each place a roster name, or an empty text for a free one.
 std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName);
+// A pitcher assignment: the CP's pitcher a slot of the CP's side, the player's one of the
+// player's. Each reader gives its own notice, so this only tells whether the record holds.
+bool pitcherSlotsOnTheirSides(const PitcherAssignmentRecord& pitchers);
 
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();

@@ -149,8 +149,7 @@ std::string Formation::loadChange() {
   const std::string_view pitchersFile = practice ? file::practicePitchers : file::livePitchers;
   const auto pitchers = folder_.read<PitcherAssignmentRecord>(pitchersFile);
   if (!pitchers) return pitchers.error();
-  if (!isCpSlot(static_cast<int>(pitchers->cpSlot)) || !isPlayerSlot(static_cast<int>(pitchers->playerSlot)))
-    return fileMessage(pitchersFile, text::pitcherSlotOutOfRange);
+  if (!pitcherSlotsOnTheirSides(*pitchers)) return fileMessage(pitchersFile, text::pitcherSlotOutOfRange);
   s_.cpPitcherSlotText = std::to_string(pitchers->cpSlot);
   s_.playerPitcherSlotText = std::to_string(pitchers->playerSlot);
   session_.cpPitcherSlot = static_cast<int>(pitchers->cpSlot);

@@ -69,12 +69,8 @@ void showSeasonEnd(ResultSheet& sheet) {
 }
 
 bool seasonNumbersAreCounts(const PastSeasonsRecord& table) {
-  static_assert(kMaxCount == 999'999'999, "nine digits at most");
-  for (const std::string& number : table.seasonNumbers) {
-    if (number.empty() || number.size() > 9) return false;
-    for (const char c : number)
-      if (c < '0' || c > '9') return false;
-  }
+  for (const std::string& number : table.seasonNumbers)
+    if (!parseCount(number)) return false;
   return true;
 }
 

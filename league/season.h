@@ -24,7 +24,7 @@ void showSeasonEnd(ResultSheet& sheet);
 PastSeasonsRecord enterSeason(PastSeasonsRecord table, const ResultSheet& sheet);
 
 // Whether the table's season numbers are counts the next season's number can follow
-// (0..kMaxCount, digits only), as the table is read before a season is entered.
+// (counts as parseCount takes them), as the table is read before a season is entered.
 bool seasonNumbersAreCounts(const PastSeasonsRecord& table);
 
 }  // namespace dorimba

@@ -1,7 +1,5 @@
 #include "match/match_files.h"
 
-#include <charconv>
-
 #include "common/roster.h"
 #include "common/texts.h"
 #include "play/rules.h"
@@ -77,10 +75,6 @@ bool validLineScore(const std::array<std::string, 20>& cells, int halfInning) {
   return true;
 }
 
-bool validPitchers(const PitcherAssignmentRecord& p) {
-  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
-}
-
 Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
   SavedMatch saved;
   Loaded<LineScoreRecord> line = folder.read<LineScoreRecord>(file::lineScore);
@@ -130,14 +124,6 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
 }  // namespace
 
-std::optional<long> parseCount(std::string_view t) {
-  if (t.empty() || t.size() > 9) return std::nullopt;
-  long n = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (ec != std::errc() || end != t.data() + t.size() || n < 0) return std::nullopt;
-  return n;
-}
-
 Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, LeagueState state) {
   const bool practice = mode == GameMode::practice;
   MatchStartFiles files;
@@ -162,7 +148,7 @@ Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
   if (!pitchers) return Loaded<MatchStartFiles>::failure(pitchers.error());
-  if (!validPitchers(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
+  if (!pitcherSlotsOnTheirSides(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
   files.pitchers = *pitchers;
 
   if (!practice && state == LeagueState::savedMatch) {
@@ -183,7 +169,7 @@ std::string copySavePointPitchers(const DataFolder& folder, const PitcherAssignm
 Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRecords& r) {
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(file::livePitchers);
   if (!pitchers) return pitchers;
-  if (!validPitchers(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
+  if (!pitcherSlotsOnTheirSides(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
   if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty())

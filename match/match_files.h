@@ -72,7 +72,4 @@ struct SaveRecords {
 // failure nothing is written. Returns the pitcher assignment it copied, or the message.
 Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRecords& records);
 
-// Whole-number text as the game writes it ("0", "12"); nullopt for anything else.
-std::optional<long> parseCount(std::string_view text);
-
 }  // namespace dorimba

@@ -61,6 +61,9 @@ const std::vector<BadValue>& badValues() {
     for (std::string_view f : {file::pitchers, file::livePitchers, file::practicePitchers}) {
       v.push_back({"cp_pitcher_on_the_players_side", f, 0, "3", Fault::anyReader});
       v.push_back({"players_pitcher_on_the_cps_side", f, 1, "9", Fault::anyReader});
+      // Past the range of an int: 2^32 + 9 and 2^32 would pass as slots 9 and 0 if cut to one.
+      v.push_back({"cp_pitcher_slot_past_an_int", f, 0, "4294967305", Fault::anyReader});
+      v.push_back({"players_pitcher_slot_past_an_int", f, 1, "4294967296", Fault::anyReader});
     }
     // The fixture's match is saved in the bottom of the second: the top of the first and
     // second and the bottom of the first are over, and the player's row sums to 1.
