@@ -204,19 +204,9 @@ bool DataFolder::flushFolder() const {
   return ::close(fd) == 0 && ok;
 }
 
+// One file is a batch of one: written whole, renamed and the folder flushed, with no journal.
 std::string DataFolder::writeFields(std::string_view fileName, const Fields& fields) const {
-  if (std::string e = settle(); !e.empty()) return e;
-  std::optional<std::string> bytes = encodeRecord(fields);
-  if (!bytes) return fileMessage(fileName, text::fileNotStorable);
-  const std::filesystem::path temp = tempPathOf(fileName);
-  if (std::string e = writeTemp(fileName, temp, *bytes); !e.empty()) return e;
-  if (std::string e = renameIntoPlace(fileName, temp); !e.empty()) {
-    removeQuietly(temp);
-    return e;
-  }
-  // Only a flushed folder keeps the new name through a crash; until then the write is not done.
-  if (!flushFolder()) return fileMessage(fileName, text::fileWriteFailed);
-  return {};
+  return WriteBatch(*this).stageFields(fileName, fields).commit();
 }
 
 std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const {

@@ -105,7 +105,10 @@ class WriteBatch {
   explicit WriteBatch(const DataFolder& folder) : folder_(folder) {}
   template <class R>
   WriteBatch& stage(std::string_view fileName, const R& record) {
-    staged_.emplace_back(std::string(fileName), toFields(record));
+    return stageFields(fileName, toFields(record));
+  }
+  WriteBatch& stageFields(std::string_view fileName, Fields fields) {
+    staged_.emplace_back(std::string(fileName), std::move(fields));
     return *this;
   }
   // Empty text on success, else the message naming the file that failed. On a failure before
