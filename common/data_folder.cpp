@@ -1,6 +1,7 @@
 #include "common/data_folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "common/texts.h"
@@ -44,44 +48,69 @@ bool writeFlushed(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 constexpr std::string_view kTempSuffix = ".tmp";
-constexpr std::string_view kDataSuffix = ".dzm";
+
+bool isDataFile(std::string_view name) {
+  return std::find(dataFiles.begin(), dataFiles.end(), name) != dataFiles.end();
+}
 
 // Only a file the game writes ever has a temporary file: a data file or the journal.
-bool isOurFileName(std::string_view name) {
-  return (name.size() > kDataSuffix.size() && name.ends_with(kDataSuffix)) || name == file::journal;
-}
+bool isOurFileName(std::string_view name) { return isDataFile(name) || name == file::journal; }
 
-// Takes ".<digits>" off the end of the name; false when it does not end so.
-bool dropNumber(std::string_view& name) {
+// Takes ".<digits>" off the end of the name and gives the digits; empty when it does not end so.
+std::string_view dropNumber(std::string_view& name) {
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
-  if (!std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  if (dot == std::string_view::npos || dot + 1 == name.size()) return {};
+  const std::string_view digits = name.substr(dot + 1);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
   name = name.substr(0, dot);
-  return true;
+  return digits;
 }
 
-// A temporary file of ours: "<name>.<digits>.tmp", or "<name>.<pid>.<n>.tmp" as written now,
-// where <name> is a file of the game's own. Anything else in the folder is the player's, and
-// recovery never touches it.
-bool isOurTemp(std::string_view name) {
-  if (!name.ends_with(kTempSuffix)) return false;
+// A temporary file of ours: "<file>.<pid>.<n>.tmp" as written now, or "<file>.<n>.tmp" of an
+// older game, where <file> is a file of the game's own.
+struct TempName {
+  std::string_view of;   // the file it is to replace
+  std::string_view pid;  // of the process that wrote it; empty in the older form
+};
+
+// Anything that is not a temporary file of ours is the player's, and recovery never touches it.
+std::optional<TempName> ourTemp(std::string_view name) {
+  if (!name.ends_with(kTempSuffix)) return std::nullopt;
   name.remove_suffix(kTempSuffix.size());
-  if (!dropNumber(name)) return false;
-  if (isOurFileName(name)) return true;
-  return dropNumber(name) && isOurFileName(name);
+  if (dropNumber(name).empty()) return std::nullopt;
+  if (isOurFileName(name)) return TempName{name, {}};
+  const std::string_view pid = dropNumber(name);
+  if (pid.empty() || !isOurFileName(name)) return std::nullopt;
+  return TempName{name, pid};
+}
+
+// Whether another game may still be writing the temporary file, to name it in its journal next:
+// its process runs. This process has nothing in the making while it recovers, and no game
+// writes the older form any more.
+bool mayBeAnotherGamesWrite(const TempName& temp) {
+  long long pid = 0;
+  const auto [end, ec] = std::from_chars(temp.pid.data(), temp.pid.data() + temp.pid.size(), pid);
+  if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max() || pid == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // How reading a whole file went.
 enum class WholeRead { done, missing, unreadable, tooLarge };
 
+// Whether a link under the file's name is read through or turned away as unreadable.
+enum class Links { followed, refused };
+
 // One open, then fstat and read on the descriptor, so the file checked is the file read. Only
-// when the open fails is the name looked at again, to tell a missing file from one that is
-// there but cannot be read.
-WholeRead readWhole(const std::filesystem::path& path, std::string& bytes) {
+// when the open of a name whose links are followed fails is the name looked at again, to tell a
+// missing file from one that is there but cannot be read.
+WholeRead readWhole(const std::filesystem::path& path, std::string& bytes, Links links = Links::followed) {
   // O_NONBLOCK: a pipe under a file's name must not hang the open; like any file that is not a
   // regular one it is turned away as unreadable below. It changes nothing for a regular file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(path.c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == Links::refused ? O_NOFOLLOW : 0));
   if (fd < 0) {
+    // A link is there, whether or not it leads anywhere.
+    if (links == Links::refused) return errno == ENOENT ? WholeRead::missing : WholeRead::unreadable;
     std::error_code ec;
     const bool missing = !std::filesystem::is_regular_file(path, ec) && !std::filesystem::exists(path, ec);
     return missing ? WholeRead::missing : WholeRead::unreadable;
@@ -111,12 +140,6 @@ WholeRead readWhole(const std::filesystem::path& path, std::string& bytes) {
   return WholeRead::done;
 }
 
-// A name the journal may use: a plain file of this folder, never a path out of it.
-bool isPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
-}
-
 // The journal's text: one line per rename, target and staged file apart by a tab.
 using JournalEntries = std::vector<std::pair<std::string, std::string>>;
 
@@ -126,7 +149,9 @@ std::string journalText(const std::vector<std::pair<std::string, std::filesystem
   return text;
 }
 
-// False when the text is not a journal of ours (then nothing it names is touched).
+// False when the text is not a journal the game could have written (then nothing it names is
+// touched): every line names a data file and a temporary file of that same file, which is then
+// a plain name of this folder, and no staged file twice.
 bool parseJournal(const std::string& text, JournalEntries& entries) {
   std::size_t at = 0;
   while (at < text.size()) {
@@ -136,7 +161,9 @@ bool parseJournal(const std::string& text, JournalEntries& entries) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return false;
     const std::string_view target = line.substr(0, tab), staged = line.substr(tab + 1);
-    if (!isPlainName(target) || !isOurTemp(staged)) return false;
+    const std::optional<TempName> temp = ourTemp(staged);
+    if (!isDataFile(target) || !temp || temp->of != target) return false;
+    if (std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.second == staged; })) return false;
     entries.emplace_back(std::string(target), std::string(staged));
     at = end + 1;
   }
@@ -236,37 +263,53 @@ std::string DataFolder::clearJournal(std::string_view lastFile) const {
   return {};
 }
 
-std::string DataFolder::recover() const {
-  JournalEntries entries;
-  std::error_code ec;
+std::string DataFolder::recover(FolderHold hold) const {
+  hold_ = hold;
+  auto stillPending = [this](std::string message) {
+    journalPending_ = true;
+    return message;
+  };
   std::string bytes;
-  const WholeRead journal = readWhole(pathOf(file::journal), bytes);
+  const WholeRead journal = readWhole(pathOf(file::journal), bytes, Links::refused);
   if (journal != WholeRead::missing) {
-    if (journal != WholeRead::done || !parseJournal(bytes, entries)) {
-      journalPending_ = true;
-      return fileMessage(file::journal, text::fileUnreadable);
-    }
-    // A staged file that is gone was renamed already: the renames go in order.
-    for (const auto& [target, staged] : entries) {
-      const std::filesystem::path stagedPath = dir_ / staged;
-      if (!std::filesystem::exists(std::filesystem::symlink_status(stagedPath, ec))) continue;
-      std::filesystem::rename(stagedPath, pathOf(target), ec);
-      if (ec) {
-        journalPending_ = true;
-        return fileMessage(target, text::fileWriteFailed);
+    const std::string notOurs = fileMessage(file::journal, text::fileUnreadable);
+    JournalEntries entries;
+    if (journal != WholeRead::done || !parseJournal(bytes, entries)) return stillPending(notOurs);
+    // The renames go in order, so the staged files still there are the tail of the list: one
+    // there after one that is gone is damage, not progress. The whole list is looked at before
+    // the first rename.
+    std::size_t firstThere = entries.size();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      struct stat st;
+      if (::lstat((dir_ / entries[i].second).c_str(), &st) != 0) {
+        // Not known to be gone, so not known to be renamed: the file cannot be put in place.
+        if (errno != ENOENT) return stillPending(fileMessage(entries[i].first, text::fileWriteFailed));
+        if (firstThere < i) return stillPending(notOurs);
+      } else if (!S_ISREG(st.st_mode)) {
+        return stillPending(notOurs);
+      } else if (firstThere == entries.size()) {
+        firstThere = i;
       }
     }
-    if (std::string e = clearJournal(entries.back().first); !e.empty()) {
-      journalPending_ = true;
-      return e;
+    for (std::size_t i = firstThere; i < entries.size(); ++i) {
+      std::error_code ec;
+      std::filesystem::rename(dir_ / entries[i].second, pathOf(entries[i].first), ec);
+      if (ec) return stillPending(fileMessage(entries[i].first, text::fileWriteFailed));
     }
+    if (std::string e = clearJournal(entries.back().first); !e.empty()) return stillPending(std::move(e));
   }
   journalPending_ = false;
 
-  // What no journal names is a write that never reached its commit point.
+  // What no journal names is a write that never reached its commit point, unless, in a folder
+  // not locked, another game is writing it still.
+  std::error_code ec;
   for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (isOurTemp(name) && it->is_regular_file(ec)) removeQuietly(it->path());
+    const std::optional<TempName> temp = ourTemp(name);
+    std::error_code typeError;
+    if (!temp || !it->is_regular_file(typeError)) continue;
+    if (hold == FolderHold::unlocked && mayBeAnotherGamesWrite(*temp)) continue;
+    removeQuietly(it->path());
   }
   return {};
 }

@@ -23,6 +23,10 @@ inline constexpr std::string_view journal = "dorimba.journal";
 inline constexpr std::string_view folderLock = "dorimba.lock";
 }  // namespace file
 
+// Whether the game holds the folder's lock. A folder it could not lock (a read-only one, or
+// one whose file system keeps no locks) may have another game writing in it at the same time.
+enum class FolderHold { locked, unlocked };
+
 class DataFolder {
  public:
   explicit DataFolder(std::filesystem::path dir = ".");
@@ -51,10 +55,12 @@ class DataFolder {
 
   // Finishes what an interrupted commit left, before anything is read: a journal in place has
   // its outstanding renames done in order and is removed; every temporary file of ours that it
-  // does not name is removed. Empty text on success, else the message naming the file that
-  // could not be replaced; then the journal and its staged files stay for the next try, and
-  // every read and write of this folder tries again first and fails with that message.
-  std::string recover() const;
+  // does not name is removed, except, in a folder not locked, one whose process still runs.
+  // Empty text on success, else the message naming the file that could not be replaced, or the
+  // journal when it is not one the game could have written (then nothing is touched); the
+  // journal and its staged files stay for the next try, and every read and write of this
+  // folder tries again first and fails with that message.
+  std::string recover(FolderHold hold = FolderHold::locked) const;
 
   // Test seam: called with each temporary file once it is whole on disk, before anything is
   // renamed; a non-empty message makes the write fail at that point, as a full disk would.
@@ -85,7 +91,7 @@ class DataFolder {
   // A batch that stopped after its commit point leaves its journal for recover().
   void markJournalPending() const { journalPending_ = true; }
   // Empty text when nothing is owed, else recover()'s message.
-  std::string settle() const { return journalPending_ ? recover() : std::string(); }
+  std::string settle() const { return journalPending_ ? recover(hold_) : std::string(); }
 
  private:
   std::filesystem::path dir_;
@@ -94,6 +100,8 @@ class DataFolder {
   JournalPlacedHook journalPlaced_;
   // A journal whose renames could not all be done: reads and writes complete it first.
   mutable bool journalPending_ = false;
+  // As the last recover() was told, for the tries that follow it.
+  mutable FolderHold hold_ = FolderHold::locked;
 };
 
 // Several files written as one action, all or none: every record is encoded and written to its
@@ -135,6 +143,8 @@ class FolderLock {
   // file system keeps no locks, cannot be guarded for any game: both go on unlocked.
   std::string take(const DataFolder& folder);
   void release();
+  // Whether the last take() holds the lock, rather than going on unlocked.
+  FolderHold hold() const { return fd_ >= 0 ? FolderHold::locked : FolderHold::unlocked; }
 
  private:
   int fd_ = -1;

@@ -36,6 +36,14 @@ inline constexpr std::string_view situation = "sonohoka.dzm";
 inline constexpr std::string_view bases = "rui.dzm";
 }  // namespace file
 
+// Every data file of the game: the only files its commits ever replace.
+inline constexpr std::array dataFiles = {
+    file::leagueState, file::lineup, file::practiceLineup, file::pitchers, file::livePitchers,
+    file::practicePitchers, file::usedPitchers, file::liveUsedPitchers, file::previousUsedPitchers,
+    file::practiceUsedPitchers, file::hits, file::atBats, file::rbi, file::homeRuns, file::playerHits,
+    file::playerAtBats, file::playerRbi, file::playerHomeRuns, file::winLossDraw, file::pastSeasons,
+    file::lineScore, file::situation, file::bases};
+
 enum class LeagueState { noLeague = 0, betweenMatches = 1, savedMatch = 2 };
 
 // Each record type knows its field count and how it maps to fields. Readers check the count

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "common/texts.h"
@@ -340,6 +341,176 @@ TEST(RecoverBlocked, ATargetThatCannotBeReplacedKeepsTheJournalAndItsFilesForThe
   EXPECT_EQ(folder.write(file::winLossDraw, zeroWinLossDraw()), "");
   EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"anda.dzm", "detakaku.dzm", "seiseki.dzm"}));
   EXPECT_EQ(dir.bytesOf(file::leagueState), kNew);
+}
+
+// A journal the game could not have written, laid in "data" beside a sibling folder "outside".
+struct CraftedRow {
+  const char* name;
+  void (*lay)(const std::filesystem::path& data, const std::filesystem::path& outside);
+  std::string notice = fileMessage(file::journal, text::fileUnreadable);
+};
+void PrintTo(const CraftedRow& row, std::ostream* os) { *os << row.name; }
+
+void put(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+void putJournal(const std::filesystem::path& data, std::string_view text) { put(data / kJournal, text); }
+
+// Every name under the folder, with its bytes, or what else stands there; no link is followed.
+Folder snapshot(const std::filesystem::path& root) {
+  Folder out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    const std::filesystem::file_status st = e.symlink_status();
+    const std::string name = e.path().lexically_relative(root).string();
+    if (std::filesystem::is_symlink(st)) {
+      out[name] = "<link to " + std::filesystem::read_symlink(e.path()).string() + ">";
+    } else if (std::filesystem::is_regular_file(st)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      out[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    } else {
+      out[name] = std::filesystem::is_directory(st) ? "<folder>" : "<other>";
+    }
+  }
+  return out;
+}
+
+class RecoverRefuses : public testing::TestWithParam<CraftedRow> {};
+
+TEST_P(RecoverRefuses, TouchesNothingInTheFolderOrOutsideItAndKeepsTheFolderPending) {
+  TempDir root;
+  const std::filesystem::path data = root.path() / "data", outside = root.path() / "outside";
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(outside);
+  for (auto f : {file::hits, file::leagueState, file::lineup}) put(data / std::string(f), kOld);
+  put(outside / "mine", "the player's");
+  // A write that never reached its commit point: not even this is removed.
+  put(data / "rui.dzm.4242.9.tmp", kNew);
+  GetParam().lay(data, outside);
+  const Folder before = snapshot(root.path());
+
+  DataFolder folder(data);
+  EXPECT_EQ(folder.recover(), GetParam().notice);
+  EXPECT_EQ(snapshot(root.path()), before);
+  EXPECT_EQ(folder.read<LeagueStateRecord>(file::leagueState).error(), GetParam().notice);
+  EXPECT_EQ(folder.write(file::winLossDraw, zeroWinLossDraw()), GetParam().notice);
+  EXPECT_EQ(snapshot(root.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoverRefuses,
+    testing::Values(
+        CraftedRow{"staged_path_out_of_the_folder",
+                   [](const auto& data, const auto& outside) {
+                     put(outside / "hensei.dzm.1.2.tmp", kNew);
+                     putJournal(data, "hensei.dzm\t../outside/hensei.dzm.1.2.tmp\n");
+                   }},
+        CraftedRow{"absolute_staged_path",
+                   [](const auto& data, const auto& outside) {
+                     put(outside / "hensei.dzm.1.2.tmp", kNew);
+                     putJournal(data, "hensei.dzm\t" + (outside / "hensei.dzm.1.2.tmp").string() + "\n");
+                   }},
+        CraftedRow{"staged_file_of_another_target",
+                   [](const auto& data, const auto&) {
+                     put(data / kHitsTemp, kNew);
+                     putJournal(data, "hensei.dzm\t" + kHitsTemp + "\n");
+                   }},
+        CraftedRow{"target_that_is_not_a_data_file",
+                   [](const auto& data, const auto&) {
+                     put(data / "Read Me.txt", "the guide");
+                     put(data / "Read Me.txt.4242.1.tmp", "not the guide");
+                     putJournal(data, "Read Me.txt\tRead Me.txt.4242.1.tmp\n");
+                   }},
+        CraftedRow{"target_named_like_a_data_file",
+                   [](const auto& data, const auto&) {
+                     put(data / "mine.dzm", "the player's");
+                     put(data / "mine.dzm.4242.1.tmp", kNew);
+                     putJournal(data, "mine.dzm\tmine.dzm.4242.1.tmp\n");
+                   }},
+        CraftedRow{"the_same_staged_file_twice",
+                   [](const auto& data, const auto&) {
+                     put(data / kHitsTemp, kNew);
+                     putJournal(data, "anda.dzm\t" + kHitsTemp + "\nanda.dzm\t" + kHitsTemp + "\n");
+                   }},
+        // The renames go in order: a staged file gone after one still there was never renamed.
+        CraftedRow{"a_missing_staged_file_after_a_present_one",
+                   [](const auto& data, const auto&) {
+                     put(data / kHitsTemp, kNew);
+                     putJournal(data, kBothRenames);
+                   }},
+        CraftedRow{"a_missing_staged_file_between_two_present_ones",
+                   [](const auto& data, const auto&) {
+                     put(data / kHitsTemp, kNew);
+                     put(data / "hensei.dzm.4242.3.tmp", kNew);
+                     putJournal(data, kBothRenames + "hensei.dzm\thensei.dzm.4242.3.tmp\n");
+                   }},
+        CraftedRow{"journal_that_is_a_link_to_a_journal_outside",
+                   [](const auto& data, const auto& outside) {
+                     put(data / kHitsTemp, kNew);
+                     put(data / kStateTemp, kNew);
+                     put(outside / kJournal, kBothRenames);
+                     std::filesystem::create_symlink(outside / kJournal, data / kJournal);
+                   }},
+        CraftedRow{"journal_that_is_a_folder",
+                   [](const auto& data, const auto&) { std::filesystem::create_directory(data / kJournal); }},
+        CraftedRow{"journal_that_is_a_pipe", [](const auto& data, const auto&) { ::mkfifo((data / kJournal).c_str(), 0644); }},
+        CraftedRow{"staged_file_that_is_a_link",
+                   [](const auto& data, const auto& outside) {
+                     std::filesystem::create_symlink(outside / "mine", data / "hensei.dzm.4242.1.tmp");
+                     putJournal(data, "hensei.dzm\thensei.dzm.4242.1.tmp\n");
+                   }},
+        CraftedRow{"staged_file_that_is_a_folder",
+                   [](const auto& data, const auto&) {
+                     std::filesystem::create_directory(data / kHitsTemp);
+                     putJournal(data, "anda.dzm\t" + kHitsTemp + "\n");
+                   }},
+        // A name too long for the file system: whether it is still there cannot be told, so it
+        // is not taken as renamed, and the file it would replace is named.
+        CraftedRow{"staged_file_whose_status_cannot_be_had",
+                   [](const auto& data, const auto&) {
+                     put(data / kHitsTemp, kNew);
+                     putJournal(data, "anda.dzm\t" + kHitsTemp + "\nhensei.dzm\thensei.dzm." + std::string(250, '1') +
+                                          ".1.tmp\n");
+                   },
+                   fileMessage(file::lineup, text::fileWriteFailed)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A folder that could not be locked may have another game writing in it: its temporary files
+// stay while its process runs.
+TEST(RecoverUnlocked, RemovesOnlyTheTemporaryFilesWhoseProcessIsGone) {
+  int release[2];
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t running = ::fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    ::close(release[1]);
+    char go;
+    (void)!::read(release[0], &go, 1);
+    ::_exit(0);
+  }
+  ::close(release[0]);
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(gone, &status, 0), gone);
+
+  TempDir dir;
+  auto temp = [](std::string_view file, pid_t pid) {
+    return std::string(file) + "." + std::to_string(pid) + ".1.tmp";
+  };
+  const std::string runningsTemp = temp(file::lineup, running), runningsJournal = temp(file::journal, running);
+  for (const std::string& name : {runningsTemp, runningsJournal, temp(file::lineup, gone), temp(file::bases, ::getpid()),
+                                  std::string("hensei.dzm.7.tmp")})
+    dir.put(name, kNew);
+  DataFolder folder(dir.path());
+  EXPECT_EQ(folder.recover(FolderHold::unlocked), "");
+  EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{runningsJournal, runningsTemp}));
+  // The game holding the lock knows no other writes here.
+  EXPECT_EQ(folder.recover(FolderHold::locked), "");
+  EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{});
+
+  ::close(release[1]);
+  ASSERT_EQ(::waitpid(running, &status, 0), running);
 }
 
 // ---- one game per folder ----
