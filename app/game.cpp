@@ -11,6 +11,16 @@
 #include "league/ui/title_window.h"
 
 namespace dorimba::ui {
+namespace {
+
+// exit(), not quit(): quit() first asks every window to close, and a window whose close box
+// itself ends the program (the match's) would ask again for ever. Posted, so that a start that
+// fails before the application runs still ends it with its status.
+void exitApplication(int status) {
+  QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+}
+
+}  // namespace
 
 Game::Game(DataFolder folder)
     : folder_(std::move(folder)),
@@ -22,9 +32,7 @@ Game::Game(DataFolder folder)
       messages_(*ownMessages_),
       matchViews_(folder_, messages_),
       pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {
-  // exit(), not quit(): quit() first asks every window to close, and a window whose close box
-  // itself ends the program (the match's) would ask again for ever.
-  onEnd = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
+  onEnd = exitApplication;
 }
 
 Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages)
@@ -33,16 +41,19 @@ Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& mess
       clock_(clock),
       messages_(messages),
       matchViews_(folder_, messages_),
-      pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {}
+      pitcherChanges_(session_, folder_, random_, clock_, messages_, *this, this) {
+  onEnd = exitApplication;
+}
 
 // The folder is the game's alone before anything in it is touched, and an action a crash cut
-// short is finished before anything is read; either failing ends the program with its notice.
+// short is finished before anything is read; either failing ends the program with its notice,
+// and with a status that tells a script it did not run.
 void Game::start() {
   std::string error = lock_.take(folder_);
-  if (error.empty()) error = folder_.recover();
+  if (error.empty()) error = folder_.recover(lock_.hold());
   if (!error.empty()) {
     messages_.notice(error);
-    endProgram();
+    if (onEnd) onEnd(1);
     return;
   }
   if (error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
@@ -99,7 +110,7 @@ void Game::openPastSeasons() { QtRecordsViews(folder_, messages_, nullptr).showP
 
 // Ends the program at once; a window that asks for it goes with the application.
 void Game::endProgram() {
-  if (onEnd) onEnd();
+  if (onEnd) onEnd(0);
 }
 void Game::quit() { endProgram(); }
 

@@ -38,12 +38,14 @@ class Game final : public TitleExits,
   // Collaborators handed in (tests: a seeded or scripted die, a fake clock, scripted messages).
   Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& messages);
 
-  // What ending the program does; the program quits the application.
-  std::function<void()> onEnd;
+  // What ending the program does, with the program's exit status: 0 for a normal end, 1 for a
+  // start that failed. By default the application exits with it.
+  std::function<void(int status)> onEnd;
   const Session& session() const { return session_; }
 
   // Takes the folder and opens the first window of the program; when another game holds the
-  // folder or an interrupted save cannot be finished, shows why and ends the program instead.
+  // folder or an interrupted save cannot be finished, shows why and ends the program instead,
+  // with status 1.
   void start();
 
   // TitleExits

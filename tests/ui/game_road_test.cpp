@@ -155,13 +155,17 @@ class GameRoadTest : public QObject {
   ModalChanges modal_{clock_};
   std::unique_ptr<Game> game_;
   int ended_ = 0;
+  int endStatus_ = -1;
   std::set<int> battingUsed_, fieldingUsed_;
 
   // The program starts (again) over the test's folder.
   TitleWindow* startProgram() {
     closeAll();
     game_ = std::make_unique<Game>(DataFolder(dir_->path()), random_, clock_, messages_);
-    game_->onEnd = [this] { ++ended_; };
+    game_->onEnd = [this](int status) {
+      ++ended_;
+      endStatus_ = status;
+    };
     game_->start();
     return shown<TitleWindow>();
   }
@@ -364,6 +368,7 @@ class GameRoadTest : public QObject {
         QCOMPARE(lineOf(file::leagueState), std::string("2\r\n"));
         QCOMPARE(lineOf(file::pitchers), lineOf(file::livePitchers));
         QCOMPARE(ended_, 1);
+        QCOMPARE(endStatus_, 0);
         title = startProgram();
         QVERIFY(title);
         click(title->firstChoice());

@@ -3,11 +3,13 @@
 // scripted message boxes.
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,15 +30,21 @@ namespace {
 
 using Folder = std::map<std::string, std::string>;
 
-Folder contentsOf(const testing_support::TempDir& dir) {
+Folder contentsOf(const std::filesystem::path& dir) {
   Folder out;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    const std::string name = entry.path().filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string& bytes = out[entry.path().filename().string()];
     // Only a plain file is opened: a pipe would wait for a writer.
-    out[name] = entry.is_regular_file() ? dir.bytesOf(name) : entry.is_directory() ? "<folder>" : "<other>";
+    if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+      bytes = entry.is_directory() ? "<folder>" : "<other>";
+    }
   }
   return out;
 }
+Folder contentsOf(const testing_support::TempDir& dir) { return contentsOf(dir.path()); }
 
 int shownTitles() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,10 +78,14 @@ class GameStartTest : public QObject {
   FakeClock clock_{1'000'000};
   ScriptedMessages messages_;
   int ended_ = 0;
+  int endStatus_ = -1;
 
   std::unique_ptr<Game> start(const testing_support::TempDir& dir) {
     auto game = std::make_unique<Game>(DataFolder(dir.path()), random_, clock_, messages_);
-    game->onEnd = [this] { ++ended_; };
+    game->onEnd = [this](int status) {
+      ++ended_;
+      endStatus_ = status;
+    };
     game->start();
     return game;
   }
@@ -83,6 +95,7 @@ class GameStartTest : public QObject {
   void init() {
     messages_.clear();
     ended_ = 0;
+    endStatus_ = -1;
   }
   void cleanup() { closeAll(); }
 
@@ -97,6 +110,7 @@ class GameStartTest : public QObject {
     auto game = start(dir);
     QCOMPARE(messages_.notices(), std::vector<std::string>{std::string(text::folderInUse)});
     QCOMPARE(ended_, 1);
+    QCOMPARE(endStatus_, 1);
     QCOMPARE(shownTitles(), 0);
     QVERIFY(contentsOf(dir) == before);
   }
@@ -122,6 +136,7 @@ class GameStartTest : public QObject {
     auto game = start(dir);
     QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::folderLock, text::fileUnreadable)});
     QCOMPARE(ended_, 1);
+    QCOMPARE(endStatus_, 1);
     QCOMPARE(shownTitles(), 0);
     QVERIFY(contentsOf(dir) == before);
   }
@@ -137,6 +152,7 @@ class GameStartTest : public QObject {
     auto game = start(dir);
     QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::leagueState, text::fileWriteFailed)});
     QCOMPARE(ended_, 1);
+    QCOMPARE(endStatus_, 1);
     QCOMPARE(shownTitles(), 0);
     QCOMPARE(dir.bytesOf(kStagedState), std::string("2\r\n"));
     game.reset();
@@ -151,6 +167,63 @@ class GameStartTest : public QObject {
     QCOMPARE(dir.bytesOf(file::hits), std::string("\"0\"\r\n"));
     QVERIFY(!std::filesystem::exists(dir.path() / std::string(file::journal)));
     QVERIFY(!std::filesystem::exists(dir.path() / kStagedState));
+  }
+
+  // A journal naming a file outside the folder: the start refuses it with a notice naming the
+  // journal and touches nothing, in the folder or outside it.
+  void aJournalTheGameCouldNotHaveWrittenEndsTheProgramAndTouchesNothing() {
+    testing_support::TempDir dir;
+    const std::filesystem::path folder = dir.path() / "data", outside = dir.path() / "outside";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outside);
+    dir.put("data/" + std::string(file::folderLock), "");  // an earlier game's, so the start adds nothing
+    dir.put("data/hensei.dzm", "old\r\n");
+    dir.put("data/rui.dzm.4242.1.tmp", "stray\r\n");
+    dir.put("outside/hensei.dzm.1.2.tmp", "mine\r\n");
+    dir.put("data/" + std::string(file::journal), "hensei.dzm\t../outside/hensei.dzm.1.2.tmp\n");
+    const Folder beforeData = contentsOf(folder), beforeOutside = contentsOf(outside);
+
+    Game game(DataFolder(folder), random_, clock_, messages_);
+    game.onEnd = [this](int status) {
+      ++ended_;
+      endStatus_ = status;
+    };
+    game.start();
+    QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::journal, text::fileUnreadable)});
+    QCOMPARE(ended_, 1);
+    QCOMPARE(endStatus_, 1);
+    QCOMPARE(shownTitles(), 0);
+    QVERIFY(contentsOf(folder) == beforeData);
+    QVERIFY(contentsOf(outside) == beforeOutside);
+  }
+
+  // The program's own end, as main() runs it: the application's exec() gives the status, 1 for
+  // a start that was refused and 0 for an end from a window.
+  void theProgramsEndIsTheApplicationsExitStatus_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a folder held by another game") << "held" << 1;
+    QTest::newRow("a journal the game could not have written") << "journal" << 1;
+    QTest::newRow("the end from the title") << "quit" << 0;
+  }
+  void theProgramsEndIsTheApplicationsExitStatus() {
+    QFETCH(QString, how);
+    QFETCH(int, status);
+    testing_support::TempDir dir;
+    FolderLock otherGame;
+    if (how == "held") QCOMPARE(otherGame.take(DataFolder(dir.path())), std::string());
+    if (how == "journal") dir.put(std::string(file::journal), "hensei.dzm\t/tmp/hensei.dzm.1.2.tmp\n");
+
+    Game game(DataFolder(dir.path()), random_, clock_, messages_);  // its end left as the program's
+    game.start();
+    QCOMPARE(shownTitles(), how == "quit" ? 1 : 0);
+    if (how == "quit") game.quit();
+    // Should nothing end it, the test ends the run itself rather than wait for ever.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(10'000);
+    QCOMPARE(QCoreApplication::exec(), status);
   }
 };
 
