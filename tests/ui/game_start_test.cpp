@@ -80,8 +80,9 @@ class GameStartTest : public QObject {
   int ended_ = 0;
   int endStatus_ = -1;
 
-  std::unique_ptr<Game> start(const testing_support::TempDir& dir) {
-    auto game = std::make_unique<Game>(DataFolder(dir.path()), random_, clock_, messages_);
+  std::unique_ptr<Game> start(const testing_support::TempDir& dir) { return start(dir.path()); }
+  std::unique_ptr<Game> start(const std::filesystem::path& folder) {
+    auto game = std::make_unique<Game>(DataFolder(folder), random_, clock_, messages_);
     game->onEnd = [this](int status) {
       ++ended_;
       endStatus_ = status;
@@ -183,12 +184,7 @@ class GameStartTest : public QObject {
     dir.put("data/" + std::string(file::journal), "hensei.dzm\t../outside/hensei.dzm.1.2.tmp\n");
     const Folder beforeData = contentsOf(folder), beforeOutside = contentsOf(outside);
 
-    Game game(DataFolder(folder), random_, clock_, messages_);
-    game.onEnd = [this](int status) {
-      ++ended_;
-      endStatus_ = status;
-    };
-    game.start();
+    auto game = start(folder);
     QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::journal, text::fileUnreadable)});
     QCOMPARE(ended_, 1);
     QCOMPARE(endStatus_, 1);
