@@ -150,10 +150,16 @@ std::string valueError(const PitcherAssignmentRecord& r, std::string_view fileNa
       r.cpSlot >= kSlotsPerSide && r.cpSlot < kSlots && r.playerSlot >= 0 && r.playerSlot < kSlotsPerSide;
   return onTheirSides ? std::string() : fileMessage(fileName, text::pitcherSlotOutOfRange);
 }
-std::string valueError(const SeasonTotalsRecord& r, std::string_view fileName) { return countsError(r.slots, fileName); }
-std::string valueError(const PlayerTotalsRecord& r, std::string_view fileName) { return countsError(r.slots, fileName); }
+std::string valueError(const SeasonTotalsRecord& r, std::string_view fileName) {
+  return countsError(r.slots, fileName);
+}
+std::string valueError(const PlayerTotalsRecord& r, std::string_view fileName) {
+  return countsError(r.slots, fileName);
+}
 std::string valueError(const WinLossDrawRecord& r, std::string_view fileName) { return countsError(r.cells, fileName); }
-std::string valueError(const PastSeasonsRecord& r, std::string_view fileName) { return countsError(r.seasonNumbers, fileName); }
+std::string valueError(const PastSeasonsRecord& r, std::string_view fileName) {
+  return countsError(r.seasonNumbers, fileName);
+}
 
 template <class R>
 Loaded<R> checked(Loaded<R> read, std::string_view fileName) {
