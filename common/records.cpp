@@ -104,6 +104,70 @@ std::string numbersFromFields(const Fields& fields, std::string_view fileName, c
   return {};
 }
 
+constexpr std::size_t digitsOf(long n) {
+  std::size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+std::string badValue(std::string_view fileName) { return fileMessage(fileName, text::fileBadValue); }
+
+bool nineDifferentRosterNames(const std::array<std::string, 9>& side) {
+  std::array<bool, kRosterSize> seen{};
+  for (const std::string& name : side) {
+    const int i = rosterIndex(name);
+    if (i < 0 || seen[i]) return false;
+    seen[i] = true;
+  }
+  return true;
+}
+
+template <std::size_t N>
+std::string countsError(const std::array<std::string, N>& texts, std::string_view fileName) {
+  for (const std::string& t : texts)
+    if (!parseCount(t)) return badValue(fileName);
+  return {};
+}
+
+// What the rules take from a record beyond the kinds of its fields: an empty text when the
+// record holds it, else the notice naming the file. The saved match's three records are
+// checked by the restore, which reads them together (the line score depends on the half-inning).
+template <class R>
+std::string valueError(const R&, std::string_view) {
+  return {};
+}
+std::string valueError(const LineupRecord& r, std::string_view fileName) {
+  return nineDifferentRosterNames(r.player) && nineDifferentRosterNames(r.cp) ? std::string() : badValue(fileName);
+}
+std::string valueError(const UsedPitchersRecord& r, std::string_view fileName) {
+  for (const auto* side : {&r.player, &r.cp})
+    for (const std::string& name : *side)
+      if (!name.empty() && !isRosterName(name)) return badValue(fileName);
+  return {};
+}
+std::string valueError(const PitcherAssignmentRecord& r, std::string_view fileName) {
+  const bool onTheirSides =
+      r.cpSlot >= kSlotsPerSide && r.cpSlot < kSlots && r.playerSlot >= 0 && r.playerSlot < kSlotsPerSide;
+  return onTheirSides ? std::string() : fileMessage(fileName, text::pitcherSlotOutOfRange);
+}
+std::string valueError(const SeasonTotalsRecord& r, std::string_view fileName) {
+  return countsError(r.slots, fileName);
+}
+std::string valueError(const PlayerTotalsRecord& r, std::string_view fileName) {
+  return countsError(r.slots, fileName);
+}
+std::string valueError(const WinLossDrawRecord& r, std::string_view fileName) { return countsError(r.cells, fileName); }
+std::string valueError(const PastSeasonsRecord& r, std::string_view fileName) {
+  return countsError(r.seasonNumbers, fileName);
+}
+
+template <class R>
+Loaded<R> checked(Loaded<R> read, std::string_view fileName) {
+  if (!read) return read;
+  if (std::string e = valueError(*read, fileName); !e.empty()) return Loaded<R>::failure(std::move(e));
+  return read;
+}
+
 }  // namespace
 
 template <>
@@ -127,7 +191,7 @@ Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(const Fields
   PitcherAssignmentRecord r;
   if (std::string e = numbersFromFields<2>(fields, fileName, {&r.cpSlot, &r.playerSlot}); !e.empty())
     return Loaded<PitcherAssignmentRecord>::failure(e);
-  return r;
+  return checked<PitcherAssignmentRecord>(r, fileName);
 }
 
 #define DORIMBA_TEXT_RECORD(R)                                               \
@@ -137,7 +201,7 @@ Loaded<PitcherAssignmentRecord> fromFields<PitcherAssignmentRecord>(const Fields
   }                                                                          \
   template <>                                                                \
   Loaded<R> fromFields<R>(const Fields& fields, std::string_view fileName) { \
-    return textsFromFields<R>(fields, fileName);                             \
+    return checked(textsFromFields<R>(fields, fileName), fileName);          \
   }
 DORIMBA_TEXT_RECORD(LineupRecord)
 DORIMBA_TEXT_RECORD(UsedPitchersRecord)
@@ -150,48 +214,12 @@ DORIMBA_TEXT_RECORD(SituationRecord)
 DORIMBA_TEXT_RECORD(BaseStateRecord)
 #undef DORIMBA_TEXT_RECORD
 
-namespace {
-
-constexpr std::size_t digitsOf(long n) {
-  std::size_t digits = 1;
-  for (; n >= 10; n /= 10) ++digits;
-  return digits;
-}
-
-bool nineDifferentRosterNames(const std::array<std::string, 9>& side) {
-  std::array<bool, kRosterSize> seen{};
-  for (const std::string& name : side) {
-    const int i = rosterIndex(name);
-    if (i < 0 || seen[i]) return false;
-    seen[i] = true;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::optional<long> parseCount(std::string_view t) {
   if (t.empty() || t.size() > digitsOf(kMaxCount)) return std::nullopt;
   long n = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
   if (ec != std::errc() || end != t.data() + t.size() || n < 0 || n > kMaxCount) return std::nullopt;
   return n;
-}
-
-std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName) {
-  if (nineDifferentRosterNames(lineup.player) && nineDifferentRosterNames(lineup.cp)) return {};
-  return fileMessage(fileName, text::fileBadValue);
-}
-
-std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName) {
-  for (const auto* side : {&used.player, &used.cp})
-    for (const std::string& name : *side)
-      if (!name.empty() && !isRosterName(name)) return fileMessage(fileName, text::fileBadValue);
-  return {};
-}
-
-bool pitcherSlotsOnTheirSides(const PitcherAssignmentRecord& p) {
-  return p.cpSlot >= kSlotsPerSide && p.cpSlot < kSlots && p.playerSlot >= 0 && p.playerSlot < kSlotsPerSide;
 }
 
 LeagueStateRecord initialLeagueState() { return {0}; }

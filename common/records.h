@@ -46,13 +46,16 @@ inline constexpr std::array dataFiles = {
 
 enum class LeagueState { noLeague = 0, betweenMatches = 1, savedMatch = 2 };
 
-// Each record type knows its field count and how it maps to fields. Readers check the count
-// and the kind of every field; the error names the file and the field.
+// Each record type knows its field count and how it maps to fields. Reading a record checks
+// the count and the kind of every field, then what the rules take from it (roster names,
+// pitcher slots, counts), so every window that reads a file refuses the same files with the
+// same notice; the error names the file.
 struct LeagueStateRecord {
   long state = 0;  // kept as read: the title acts on 1 and 2 and treats anything else as no league
   bool operator==(const LeagueStateRecord&) const = default;
 };
 
+// Nine different roster names on each side; the team names are free texts.
 struct LineupRecord {
   std::string playerTeam;
   std::array<std::string, 9> player;
@@ -61,12 +64,15 @@ struct LineupRecord {
   bool operator==(const LineupRecord&) const = default;
 };
 
+// Each side's pitcher a slot of its side, else text::pitcherSlotOutOfRange.
 struct PitcherAssignmentRecord {
   long cpSlot = 9;      // 9..17
   long playerSlot = 0;  // 0..8
   bool operator==(const PitcherAssignmentRecord&) const = default;
 };
 
+// Each place a roster name or free. Neither side nor repeats are checked: the list may hold
+// the previous match's pitchers, some of whom changed sides at a draft since.
 struct UsedPitchersRecord {
   std::array<std::string, 4> player;  // starter, then relievers; empty = free
   std::array<std::string, 4> cp;
@@ -79,6 +85,7 @@ struct UsedPitchersRecord {
 #undef slots
 
 // One of the four season totals (hits, at-bats, runs batted in, home runs) for slots 0..17.
+// Every cell of the totals and of the win-loss-draw record is a count (parseCount).
 struct SeasonTotalsRecord {
   std::array<std::string, 18> slots;
   std::array<std::string, 18>& bySlot() { return slots; }
@@ -101,7 +108,8 @@ struct WinLossDrawRecord {
   bool operator==(const WinLossDrawRecord&) const = default;
 };
 
-// Three rows, oldest first, stored column by column.
+// Three rows, oldest first, stored column by column. The season numbers are counts, as the
+// next season's number follows the last; the other cells are free texts.
 struct PastSeasonsRecord {
   std::array<std::string, 3> seasonNumbers;
   std::array<std::string, 3> winnerSides;  // "ＹＯＵ", "ＣＰ", "両チーム優勝", empty for a free row
@@ -156,16 +164,6 @@ constexpr long addToCount(long count, long more) { return more >= kMaxCount - co
 // A count's text as the files hold it: a whole number of 0..kMaxCount in no more characters
 // than kMaxCount has digits ("0", "12", "007", and "-0" as 0); nullopt for anything else.
 std::optional<long> parseCount(std::string_view text);
-
-// What the rules take from a record as roster names, checked where the record is read; each
-// gives an empty text when the record holds it, else the notice naming the file.
-// A line-up: nine different roster names on each side (team names are free texts).
-std::string lineupNamesError(const LineupRecord& lineup, std::string_view fileName);
-// A used-pitcher list: each place a roster name, or an empty text for a free one.
-std::string usedPitcherNamesError(const UsedPitchersRecord& used, std::string_view fileName);
-// A pitcher assignment: the CP's pitcher a slot of the CP's side, the player's one of the
-// player's. Each reader gives its own notice, so this only tells whether the record holds.
-bool pitcherSlotsOnTheirSides(const PitcherAssignmentRecord& pitchers);
 
 // Starting contents of the files a first start reads before anything writes them.
 LeagueStateRecord initialLeagueState();

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "common/profiles.h"
+#include "common/season_figures.h"
 #include "common/texts.h"
 #include "play/pitcher_change.h"
 
@@ -109,23 +110,20 @@ std::string Formation::loadBeforeMatch() {
   }
   const auto lineup = folder_.read<LineupRecord>(file::lineup);
   if (!lineup) return lineup.error();
-  if (std::string e = lineupNamesError(*lineup, file::lineup); !e.empty()) return e;
   s_.playerTeam = lineup->playerTeam;
   s_.cpTeam = lineup->cpTeam;
   for (int i = 0; i < kSlotsPerSide; ++i) {
     s_.names[i] = lineup->player[i];
     s_.names[cpSlot(i)] = lineup->cp[i];
   }
-  const std::array<std::string_view, kTotals> totalsFiles = {file::playerHits, file::playerAtBats, file::playerRbi,
-                                                             file::playerHomeRuns};
+  static_assert(kTotals == kFigures && int{hits} == int{hitsFigure} && int{homeRuns} == int{homeRunsFigure});
   for (int t = 0; t < kTotals; ++t) {
-    const auto totals = folder_.read<PlayerTotalsRecord>(totalsFiles[t]);
+    const auto totals = folder_.read<PlayerTotalsRecord>(figureFiles[t].player);
     if (!totals) return totals.error();
     for (int i = 0; i < kSlotsPerSide; ++i) s_.totals[i][t] = totals->slots[i];
   }
   const auto previous = folder_.read<UsedPitchersRecord>(file::previousUsedPitchers);
   if (!previous) return previous.error();
-  if (std::string e = usedPitcherNamesError(*previous, file::previousUsedPitchers); !e.empty()) return e;
   for (int i = 0; i < 4; ++i) {
     s_.playerUsed[4 + i] = previous->player[i];
     s_.cpUsed[4 + i] = previous->cp[i];
@@ -138,7 +136,6 @@ std::string Formation::loadChange() {
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   const auto lineup = folder_.read<LineupRecord>(lineupFile);
   if (!lineup) return lineup.error();
-  if (std::string e = lineupNamesError(*lineup, lineupFile); !e.empty()) return e;
   s_.playerTeam = lineup->playerTeam;
   s_.cpTeam = lineup->cpTeam;
   for (int i = 0; i < kSlotsPerSide; ++i) {
@@ -149,7 +146,6 @@ std::string Formation::loadChange() {
   const std::string_view pitchersFile = practice ? file::practicePitchers : file::livePitchers;
   const auto pitchers = folder_.read<PitcherAssignmentRecord>(pitchersFile);
   if (!pitchers) return pitchers.error();
-  if (!pitcherSlotsOnTheirSides(*pitchers)) return fileMessage(pitchersFile, text::pitcherSlotOutOfRange);
   s_.cpPitcherSlotText = std::to_string(pitchers->cpSlot);
   s_.playerPitcherSlotText = std::to_string(pitchers->playerSlot);
   session_.cpPitcherSlot = static_cast<int>(pitchers->cpSlot);
@@ -158,7 +154,6 @@ std::string Formation::loadChange() {
   const std::string_view usedFile = practice ? file::practiceUsedPitchers : file::liveUsedPitchers;
   const auto used = folder_.read<UsedPitchersRecord>(usedFile);
   if (!used) return used.error();
-  if (std::string e = usedPitcherNamesError(*used, usedFile); !e.empty()) return e;
   for (int i = 0; i < 4; ++i) {
     s_.playerUsed[i] = used->player[i];
     s_.cpUsed[i] = used->cp[i];
@@ -166,7 +161,6 @@ std::string Formation::loadChange() {
   if (!practice) {
     const auto previous = folder_.read<UsedPitchersRecord>(file::previousUsedPitchers);
     if (!previous) return previous.error();
-    if (std::string e = usedPitcherNamesError(*previous, file::previousUsedPitchers); !e.empty()) return e;
     for (int i = 0; i < 4; ++i) {
       s_.playerUsed[4 + i] = previous->player[i];
       s_.cpUsed[4 + i] = previous->cp[i];
@@ -176,7 +170,7 @@ std::string Formation::loadChange() {
   const bool playerChange = s_.mode == FormationMode::playerPitcherChange;
   const Side changing = playerChange ? Side::player : Side::cp;
   disableUsed(changing, 0, practice ? 3 : 7);
-  // The slot as read and checked above, not parsed back from its text.
+  // The slot as read (the read refuses one off its side), not parsed back from its text.
   const int current = static_cast<int>(playerChange ? pitchers->playerSlot : pitchers->cpSlot);
   s_.nameEnabled[current] = false;
   s_.pitcherMarks[current] = true;

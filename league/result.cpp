@@ -1,19 +1,10 @@
 #include "league/result.h"
 
+#include "common/season_figures.h"
 #include "common/texts.h"
 #include "league/season.h"
 
 namespace dorimba {
-namespace {
-
-PlayerTotalsRecord playerNine(const std::array<std::string, kSlots>& slots) {
-  PlayerTotalsRecord r;
-  for (int s = 0; s < kSlotsPerSide; ++s) r.slots[s] = slots[s];
-  return r;
-}
-
-}  // namespace
-
 ResultRules::ResultRules(ResultSheet sheet, const DataFolder& folder, Session& session, Messages& messages,
                          ResultExits& exits)
     : sheet_(std::move(sheet)), folder_(folder), session_(session), messages_(messages), exits_(exits) {
@@ -27,11 +18,6 @@ bool ResultRules::readUsedPitchers() {
   Loaded<UsedPitchersRecord> used = folder_.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) {
     messages_.notice(used.error());
-    return false;
-  }
-  // They become the previous match's pitchers, whom the next match bars by name.
-  if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty()) {
-    messages_.notice(e);
     return false;
   }
   sheet_.matchUsedPitchers = *used;
@@ -60,23 +46,15 @@ void ResultRules::resultOk() {
   if (!usedPitchersRead_ && !readUsedPitchers()) return;
   messages_.notice(text::savingLeague);
 
-  SeasonTotalsRecord hits{sheet_.hits}, atBats{sheet_.atBats}, rbi{sheet_.rbi}, homeRuns{sheet_.homeRuns};
   WinLossDrawRecord record{{sheet_.recordLine[record_cell::wins], sheet_.recordLine[record_cell::losses],
                             sheet_.recordLine[record_cell::draws]}};
   WriteBatch batch(folder_);
   // The league state goes first, so the continue no longer offers a saved match once the
   // finished one is stored.
   batch.stage(file::leagueState, LeagueStateRecord{static_cast<long>(LeagueState::betweenMatches)})
-      .stage(file::previousUsedPitchers, sheet_.matchUsedPitchers)
-      .stage(file::hits, hits)
-      .stage(file::playerHits, playerNine(sheet_.hits))
-      .stage(file::atBats, atBats)
-      .stage(file::playerAtBats, playerNine(sheet_.atBats))
-      .stage(file::rbi, rbi)
-      .stage(file::playerRbi, playerNine(sheet_.rbi))
-      .stage(file::homeRuns, homeRuns)
-      .stage(file::playerHomeRuns, playerNine(sheet_.homeRuns))
-      .stage(file::winLossDraw, record);
+      .stage(file::previousUsedPitchers, sheet_.matchUsedPitchers);
+  stageSeasonFigures(batch, {sheet_.hits, sheet_.atBats, sheet_.rbi, sheet_.homeRuns});
+  batch.stage(file::winLossDraw, record);
   if (std::string error = batch.commit(); !error.empty()) {
     messages_.notice(error);
     return;
@@ -95,10 +73,6 @@ void ResultRules::seasonEndOk() {
   Loaded<PastSeasonsRecord> table = folder_.read<PastSeasonsRecord>(file::pastSeasons);
   if (!table) {
     messages_.notice(table.error());
-    return;
-  }
-  if (!seasonNumbersAreCounts(*table)) {
-    messages_.notice(fileMessage(file::pastSeasons, text::fileBadValue));
     return;
   }
   sheet_.pastSeasons = enterSeason(*table, sheet_);

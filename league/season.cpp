@@ -68,12 +68,6 @@ void showSeasonEnd(ResultSheet& sheet) {
   }
 }
 
-bool seasonNumbersAreCounts(const PastSeasonsRecord& table) {
-  for (const std::string& number : table.seasonNumbers)
-    if (!parseCount(number)) return false;
-  return true;
-}
-
 PastSeasonsRecord enterSeason(PastSeasonsRecord table, const ResultSheet& sheet) {
   const long long wins = figureValue(sheet.recordLine[record_cell::wins]);
   const long long losses = figureValue(sheet.recordLine[record_cell::losses]);

@@ -23,8 +23,4 @@ void showSeasonEnd(ResultSheet& sheet);
 // old last), and each leader column into its own first free cell (a full column moves up).
 PastSeasonsRecord enterSeason(PastSeasonsRecord table, const ResultSheet& sheet);
 
-// Whether the table's season numbers are counts the next season's number can follow
-// (counts as parseCount takes them), as the table is read before a season is entered.
-bool seasonNumbersAreCounts(const PastSeasonsRecord& table);
-
 }  // namespace dorimba

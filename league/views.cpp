@@ -1,5 +1,6 @@
 #include "league/views.h"
 
+#include "common/season_figures.h"
 #include "common/texts.h"
 #include "league/leaders.h"
 
@@ -64,25 +65,12 @@ Loaded<ResultSheet> formationFiguresView(const DataFolder& folder, std::string_v
   sheet.board[23] = lineup->cpTeam;
   sheet.cpNames = lineup->cp;
 
-  // Each total as the match's start-up reads it: the eighteen slots, then the player's own
-  // nine over slots 0..8, so every name stands beside his own figures after an order swap.
-  struct Total {
-    std::string_view all, player;
-    std::array<std::string, kSlots> slots;
-  };
-  std::array<Total, 4> totals{{{file::hits, file::playerHits, {}},
-                               {file::atBats, file::playerAtBats, {}},
-                               {file::rbi, file::playerRbi, {}},
-                               {file::homeRuns, file::playerHomeRuns, {}}}};
-  for (Total& total : totals) {
-    Loaded<SeasonTotalsRecord> all = folder.read<SeasonTotalsRecord>(total.all);
-    if (!all) return Loaded<ResultSheet>::failure(all.error());
-    total.slots = all->slots;
-    Loaded<PlayerTotalsRecord> own = folder.read<PlayerTotalsRecord>(total.player);
-    if (!own) return Loaded<ResultSheet>::failure(own.error());
-    for (int s = 0; s < kSlotsPerSide; ++s) total.slots[s] = own->slots[s];
-  }
-  setFigures(sheet, totals[0].slots, totals[1].slots, totals[2].slots, totals[3].slots);
+  // As the match's start-up reads them, so every name stands beside his own figures after an
+  // order swap.
+  Loaded<FigureTable> figures = readSeasonFigures(folder);
+  if (!figures) return Loaded<ResultSheet>::failure(figures.error());
+  setFigures(sheet, (*figures)[hitsFigure], (*figures)[atBatsFigure], (*figures)[rbiFigure],
+             (*figures)[homeRunsFigure]);
   taitoruhantei(sheet);
 
   Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);

@@ -17,8 +17,8 @@ namespace dorimba {
 ResultSheet officialFiguresView(const MatchState& match);
 ResultSheet practiceFiguresView(const MatchState& match);
 
-// The formation window's view: names from the line-up file, the season totals from the
-// eighteen-slot files with the player's own totals over slots 0..8, the record from its file;
+// The formation window's view: names from the line-up file, the season totals as
+// readSeasonFigures merges them, the record from its file;
 // the board shows only the two team names of the formation window's boxes. A file that
 // cannot be read fails the view with a message naming it.
 Loaded<ResultSheet> formationFiguresView(const DataFolder& folder, std::string_view playerTeamBox,

@@ -20,39 +20,8 @@ bool readCount(std::string_view text, long low, long high, int& out) {
   return true;
 }
 
-bool allCounts(const auto& texts) {
-  for (const std::string& t : texts)
-    if (!parseCount(t)) return false;
-  return true;
-}
-
-// Each figure's 18-slot file and the player's own nine, in the order they are read and written.
-struct FigureFiles {
-  std::string_view season, player;
-};
-constexpr std::array<FigureFiles, kFigures> figureFiles = {{{file::hits, file::playerHits},
-                                                            {file::atBats, file::playerAtBats},
-                                                            {file::rbi, file::playerRbi},
-                                                            {file::homeRuns, file::playerHomeRuns}}};
-
 constexpr long kFatigueLimit = 32767;  // the game keeps fatigue in 16 bits
 constexpr long kRunsLimit = 32767;
-
-Loaded<FigureTable> readFigures(const DataFolder& folder) {
-  FigureTable figures;
-  for (int f = 0; f < kFigures; ++f) {
-    Loaded<SeasonTotalsRecord> season = folder.read<SeasonTotalsRecord>(figureFiles[f].season);
-    if (!season) return Loaded<FigureTable>::failure(season.error());
-    if (!allCounts(season->slots)) return badFile<FigureTable>(figureFiles[f].season);
-    Loaded<PlayerTotalsRecord> own = folder.read<PlayerTotalsRecord>(figureFiles[f].player);
-    if (!own) return Loaded<FigureTable>::failure(own.error());
-    if (!allCounts(own->slots)) return badFile<FigureTable>(figureFiles[f].player);
-    for (int s = 0; s < kSlots; ++s) figures[f][s] = season->slots[s];
-    // The player's own file is in the current batting order and takes precedence.
-    for (int s = 0; s < kSlotsPerSide; ++s) figures[f][s] = own->slots[s];
-  }
-  return figures;
-}
 
 // The line score as a save leaves it: a finished half-inning holds its runs, the one in play
 // and those not yet begun their runs or an empty text, the CP's ninth also "×" while it is not
@@ -116,8 +85,6 @@ Loaded<SavedMatch> readSavedMatch(const DataFolder& folder) {
 
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::usedPitchers);
   if (!used) return Loaded<SavedMatch>::failure(used.error());
-  if (std::string e = usedPitcherNamesError(*used, file::usedPitchers); !e.empty())
-    return Loaded<SavedMatch>::failure(std::move(e));
   saved.savePointUsedPitchers = std::move(used.value());
   return saved;
 }
@@ -132,23 +99,20 @@ Loaded<MatchStartFiles> readMatchStart(const DataFolder& folder, GameMode mode, 
   const std::string_view lineupFile = practice ? file::practiceLineup : file::lineup;
   Loaded<LineupRecord> lineup = folder.read<LineupRecord>(lineupFile);
   if (!lineup) return Loaded<MatchStartFiles>::failure(lineup.error());
-  if (std::string e = lineupNamesError(*lineup, lineupFile); !e.empty()) return Loaded<MatchStartFiles>::failure(std::move(e));
   files.lineup = *lineup;
 
   if (!practice) {
-    Loaded<FigureTable> figures = readFigures(folder);
+    Loaded<FigureTable> figures = readSeasonFigures(folder);
     if (!figures) return Loaded<MatchStartFiles>::failure(figures.error());
     files.figures = *figures;
     Loaded<WinLossDrawRecord> record = folder.read<WinLossDrawRecord>(file::winLossDraw);
     if (!record) return Loaded<MatchStartFiles>::failure(record.error());
-    if (!allCounts(record->cells)) return badFile<MatchStartFiles>(file::winLossDraw);
     files.record = *record;
   }
 
   const std::string_view pitcherFile = practice ? file::practicePitchers : file::pitchers;
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(pitcherFile);
   if (!pitchers) return Loaded<MatchStartFiles>::failure(pitchers.error());
-  if (!pitcherSlotsOnTheirSides(*pitchers)) return badFile<MatchStartFiles>(pitcherFile);
   files.pitchers = *pitchers;
 
   if (!practice && state == LeagueState::savedMatch) {
@@ -169,20 +133,11 @@ std::string copySavePointPitchers(const DataFolder& folder, const PitcherAssignm
 Loaded<PitcherAssignmentRecord> writeSave(const DataFolder& folder, const SaveRecords& r) {
   Loaded<PitcherAssignmentRecord> pitchers = folder.read<PitcherAssignmentRecord>(file::livePitchers);
   if (!pitchers) return pitchers;
-  if (!pitcherSlotsOnTheirSides(*pitchers)) return badFile<PitcherAssignmentRecord>(file::livePitchers);
   Loaded<UsedPitchersRecord> used = folder.read<UsedPitchersRecord>(file::liveUsedPitchers);
   if (!used) return Loaded<PitcherAssignmentRecord>::failure(used.error());
-  if (std::string e = usedPitcherNamesError(*used, file::liveUsedPitchers); !e.empty())
-    return Loaded<PitcherAssignmentRecord>::failure(std::move(e));
 
   WriteBatch batch(folder);
-  for (int f = 0; f < kFigures; ++f) {
-    SeasonTotalsRecord season;
-    PlayerTotalsRecord own;
-    for (int s = 0; s < kSlots; ++s) season.slots[s] = r.figures[f][s];
-    for (int s = 0; s < kSlotsPerSide; ++s) own.slots[s] = r.figures[f][s];
-    batch.stage(figureFiles[f].season, season).stage(figureFiles[f].player, own);
-  }
+  stageSeasonFigures(batch, r.figures);
   batch.stage(file::lineScore, r.lineScore)
       .stage(file::situation, r.situation)
       .stage(file::bases, r.bases)

@@ -10,14 +10,10 @@
 
 #include "common/data_folder.h"
 #include "common/records.h"
+#include "common/season_figures.h"
 #include "common/session.h"
 
 namespace dorimba {
-
-// The four per-slot figure lists in the order the files pair them.
-enum Figure { hitsFigure = 0, atBatsFigure = 1, rbiFigure = 2, homeRunsFigure = 3 };
-inline constexpr int kFigures = 4;
-using FigureTable = std::array<std::array<std::string, 18>, kFigures>;
 
 // The saved match as the restore takes it: numbers converted, captions and cells as stored.
 struct SavedMatch {

@@ -30,6 +30,27 @@ const std::string kCross = "\x81\x7e";
 const std::string kPitcher = "\x83\x73\x83\x62\x83\x60\x83\x83\x81\x5b";
 const std::string kFirstTop = "\x82\x50\x89\xf1\x82\xcc\x95\x5c";
 const std::string kFirstRole = "\x82\x50\x94\xd4";
+// The roster in its master order.
+const std::array<std::string, kRosterSize> kRoster = {
+    kMasao,
+    "\x82\xe4\x82\xa4\x82\xab",
+    "\x82\xbe\x82\xa2\x82\xb7\x82\xaf",
+    "\x83\x56\x83\x93\x83\x79\x83\x43",
+    "\x83\x4c\x83\x80\x83\x5e\x83\x50",
+    "\x82\xe8\x82\xe5\x82\xa4",
+    "\x83\x4a\x83\x62\x83\x79",
+    "\x82\xbd\x82\xaf\x82\xb5",
+    "\x82\xd0\x82\xc5\x82\xd5\x81\x5b",
+    "\x83\x57\x83\x87\x81\x5b\x83\x57",
+    "\x82\xb6\x82\xeb\x82\xa4",
+    "\x82\xd0\x82\xeb\x82\xdd\x82\xbf",
+    "\x83\x4b\x83\x8a\x83\x78\x83\x93",
+    "\x82\xe2\x82\xdc\x82\xb5\x82\xbd",
+    kYuuko,
+    "\x83\x7e\x83\x4a",
+    "\x82\xc8\x82\xa8\x82\xdd",
+    "\x82\xbd\x81\x5b\x82\xbf\x82\xe1\x82\xf1",
+};
 
 std::string q(std::string_view bytes) { return "\"" + std::string(bytes) + "\""; }
 std::string line(const std::vector<std::string>& fields) {
@@ -70,12 +91,16 @@ std::vector<RoundTripRow> roundTripRows() {
 
   LineupRecord lineup;
   lineup.playerTeam = std::string(text::practicePlayerTeam);
-  lineup.player.fill(std::string(name::masao));
   lineup.cpTeam = std::string(text::practiceCpTeam);
-  lineup.cp.fill(std::string(name::yuuko));
+  std::vector<std::string> playerNames, cpNames;
+  for (int i = 0; i < kSlotsPerSide; ++i) {
+    lineup.player[i] = std::string(characterRoster[i]);
+    lineup.cp[i] = std::string(characterRoster[cpSlot(i)]);
+    playerNames.push_back(q(kRoster[i]));
+    cpNames.push_back(q(kRoster[cpSlot(i)]));
+  }
   rows.push_back(row("lineup", file::practiceLineup, lineup,
-                     line(std::vector{q(kYourTeam)} + repeat(q(kMasao), 9) + std::vector{q(kCpTeam)} +
-                          repeat(q(kYuuko), 9))));
+                     line(std::vector{q(kYourTeam)} + playerNames + std::vector{q(kCpTeam)} + cpNames)));
 
   rows.push_back(row("pitcher_assignment", file::livePitchers, PitcherAssignmentRecord{17, 0}, "17,0\r\n"));
 

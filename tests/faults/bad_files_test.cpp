@@ -1,8 +1,8 @@
 // Every data file of the game, spoilt five ways (missing, empty, one field short, the wrong
 // kind of field, bytes that are not code page 932) and with values the game never writes (too
 // long a text, names off the roster, counts past their range), under every reader the game
-// reads it with: the reader gives a notice naming the file, the folder keeps its bytes, and
-// the caller goes on or goes back as its window does.
+// reads it with: each reader gives the same notice, naming the file, the folder keeps its
+// bytes, and the caller goes on or goes back as its window does.
 
 #include <algorithm>
 #include <set>
@@ -20,14 +20,6 @@ using testing_support::TempDir;
 
 enum class Spoil { missing, empty, fieldShort, wrongKind, notCp932, badValue };
 
-// What a bad value is wrong for, and so which readers must find it.
-enum class Fault {
-  anyReader,      // every reader of the file: too large a file, a pitcher slot, the line score
-  names,          // the readers that take the names as roster names
-  figures,        // the readers that count with the figures
-  seasonNumbers,  // the reader that numbers the next season
-};
-
 // One field of an otherwise good record replaced: by a token as it stands in the file (UTF-8),
 // or by a copy of another field of the same record.
 struct BadValue {
@@ -35,7 +27,6 @@ struct BadValue {
   std::string_view file;
   std::size_t field;  // from 0
   std::string token;
-  Fault fault;
   int sameAs = -1;
 };
 
@@ -46,56 +37,56 @@ const std::vector<BadValue>& badValues() {
     std::vector<BadValue> v;
     const std::string pastTheReadLimit = quotedText(std::string(70 * 1024, 'A'));
     for (std::string_view f : {file::lineup, file::practiceLineup}) {
-      v.push_back({"team_name_past_the_read_limit", f, 0, pastTheReadLimit, Fault::anyReader});
-      v.push_back({"name_off_the_roster", f, 1, quotedText("ポチ"), Fault::names});
-      v.push_back({"name_twice", f, 2, "", Fault::names, 1});
-      v.push_back({"empty_name", f, 9, quotedText(""), Fault::names});
-      v.push_back({"cp_name_off_the_roster", f, 12, quotedText("ＣＰ軍"), Fault::names});
-      v.push_back({"cp_name_twice", f, 19, "", Fault::names, 11});
+      v.push_back({"team_name_past_the_read_limit", f, 0, pastTheReadLimit});
+      v.push_back({"name_off_the_roster", f, 1, quotedText("ポチ")});
+      v.push_back({"name_twice", f, 2, "", 1});
+      v.push_back({"empty_name", f, 9, quotedText("")});
+      v.push_back({"cp_name_off_the_roster", f, 12, quotedText("ＣＰ軍")});
+      v.push_back({"cp_name_twice", f, 19, "", 11});
     }
     for (std::string_view f :
          {file::usedPitchers, file::liveUsedPitchers, file::previousUsedPitchers, file::practiceUsedPitchers}) {
-      v.push_back({"pitcher_off_the_roster", f, 0, quotedText("ポチ"), Fault::names});
-      v.push_back({"cp_pitcher_off_the_roster", f, 7, quotedText("-1"), Fault::names});
+      v.push_back({"pitcher_off_the_roster", f, 0, quotedText("ポチ")});
+      v.push_back({"cp_pitcher_off_the_roster", f, 7, quotedText("-1")});
     }
     for (std::string_view f : {file::pitchers, file::livePitchers, file::practicePitchers}) {
-      v.push_back({"cp_pitcher_on_the_players_side", f, 0, "3", Fault::anyReader});
-      v.push_back({"players_pitcher_on_the_cps_side", f, 1, "9", Fault::anyReader});
+      v.push_back({"cp_pitcher_on_the_players_side", f, 0, "3"});
+      v.push_back({"players_pitcher_on_the_cps_side", f, 1, "9"});
       // Past the range of an int: 2^32 + 9 and 2^32 would pass as slots 9 and 0 if cut to one.
-      v.push_back({"cp_pitcher_slot_past_an_int", f, 0, "4294967305", Fault::anyReader});
-      v.push_back({"players_pitcher_slot_past_an_int", f, 1, "4294967296", Fault::anyReader});
+      v.push_back({"cp_pitcher_slot_past_an_int", f, 0, "4294967305"});
+      v.push_back({"players_pitcher_slot_past_an_int", f, 1, "4294967296"});
     }
     // The fixture's match is saved in the bottom of the second: the top of the first and
     // second and the bottom of the first are over, and the player's row sums to 1.
-    v.push_back({"run_cell_overflowing", file::lineScore, 0, quotedText("2147483647"), Fault::anyReader});
-    v.push_back({"run_cell_past_a_half_innings_count", file::lineScore, 1, quotedText("40000"), Fault::anyReader});
-    v.push_back({"word_in_a_run_cell", file::lineScore, 10, quotedText("x"), Fault::anyReader});
-    v.push_back({"finished_half_inning_empty", file::lineScore, 0, quotedText(""), Fault::anyReader});
-    v.push_back({"cross_in_the_players_ninth", file::lineScore, 8, quotedText("×"), Fault::anyReader});
-    v.push_back({"total_not_the_sum", file::lineScore, 9, quotedText("2"), Fault::anyReader});
-    v.push_back({"total_overflowing", file::lineScore, 19, quotedText("4294967296"), Fault::anyReader});
+    v.push_back({"run_cell_overflowing", file::lineScore, 0, quotedText("2147483647")});
+    v.push_back({"run_cell_past_a_half_innings_count", file::lineScore, 1, quotedText("40000")});
+    v.push_back({"word_in_a_run_cell", file::lineScore, 10, quotedText("x")});
+    v.push_back({"finished_half_inning_empty", file::lineScore, 0, quotedText("")});
+    v.push_back({"cross_in_the_players_ninth", file::lineScore, 8, quotedText("×")});
+    v.push_back({"total_not_the_sum", file::lineScore, 9, quotedText("2")});
+    v.push_back({"total_overflowing", file::lineScore, 19, quotedText("4294967296")});
     for (std::string_view f : {file::hits, file::atBats, file::rbi, file::homeRuns, file::playerHits,
                                file::playerAtBats, file::playerRbi, file::playerHomeRuns, file::winLossDraw})
-      v.push_back({"count_past_nine_digits", f, 0, quotedText("1000000000"), Fault::figures});
-    v.push_back({"team_name_past_the_read_limit", file::pastSeasons, 6, pastTheReadLimit, Fault::anyReader});
-    v.push_back(
-        {"season_number_past_nine_digits", file::pastSeasons, 2, quotedText("1000000000"), Fault::seasonNumbers});
-    v.push_back({"season_number_not_a_number", file::pastSeasons, 0, quotedText("第1"), Fault::seasonNumbers});
+      v.push_back({"count_past_nine_digits", f, 0, quotedText("1000000000")});
+    v.push_back({"team_name_past_the_read_limit", file::pastSeasons, 6, pastTheReadLimit});
+    v.push_back({"season_number_past_nine_digits", file::pastSeasons, 2, quotedText("1000000000")});
+    v.push_back({"season_number_past_a_long", file::pastSeasons, 2, quotedText("99999999999999999999")});
+    v.push_back({"season_number_the_least_long", file::pastSeasons, 1, quotedText("-9223372036854775808")});
+    v.push_back({"season_number_not_a_number", file::pastSeasons, 0, quotedText("第1")});
     return v;
   }();
   return all;
 }
 
-// Files whose figures are texts that the game turns into numbers.
-bool holdsFigures(std::string_view f) {
-  static const std::set<std::string_view> figures = {
-      file::hits,      file::atBats,         file::rbi,         file::homeRuns,  file::playerHits, file::playerAtBats,
-      file::playerRbi, file::playerHomeRuns, file::winLossDraw, file::situation, file::bases};
-  return figures.count(f) > 0;
-}
-
-bool holdsNumbers(std::string_view f) {
-  return f == file::leagueState || f == file::pitchers || f == file::livePitchers || f == file::practicePitchers;
+// Files whose first field is a number or a count, where a word is the wrong kind. A bare
+// number where a name is due reads as its decimal text, so files of names have no such case.
+bool firstFieldCounts(std::string_view f) {
+  static const std::set<std::string_view> counted = {
+      file::leagueState, file::pitchers,     file::livePitchers, file::practicePitchers,
+      file::hits,        file::atBats,       file::rbi,          file::homeRuns,
+      file::playerHits,  file::playerAtBats, file::playerRbi,    file::playerHomeRuns,
+      file::winLossDraw, file::pastSeasons,  file::situation,    file::bases};
+  return counted.count(f) > 0;
 }
 
 // One field as raw bytes; the record is put back together by hand, so any token fits.
@@ -289,24 +280,27 @@ Outcome figures(const fs::path& dir, const std::function<void()>& reading) {
   return viewOf(formationFiguresView(folder, "ドリームズ", "ＣＰ軍"));
 }
 
-template <GameMode mode>
+template <GameMode mode, FormationMode change>
 Outcome pitcherChange(const fs::path& dir, const std::function<void()>& reading) {
   DataFolder folder(dir);
   Session session;
   session.practiceMode = mode;
-  session.formationMode = FormationMode::playerPitcherChange;
+  session.formationMode = change;
   ScriptedMessages messages;
   SystemRandom random(1);
   FakeClock clock;
   FormationTaken exits;
   MatchState match = testing::newMatch();
+  match.cpPitcherChangePending = change == FormationMode::cpPitcherChange;
   const MatchState untouched = match;
   Formation formation(session, folder, random, clock, messages, exits, &match);
   reading();
   const bool loaded = formation.load();
-  // The change closes at once and the match keeps its pitcher.
+  // The change closes at once and the match keeps its pitchers, and goes on.
   Outcome out{messages.notices(), {}};
-  if (loaded || !formation.state().closed || match.playerPanel != untouched.playerPanel) out.caller = "changed";
+  if (loaded || !formation.state().closed || match.playerPanel != untouched.playerPanel ||
+      match.cpPanel != untouched.cpPanel || match.cpPitcherChangePending)
+    out.caller = "changed";
   return out;
 }
 
@@ -314,76 +308,57 @@ struct ReaderOf {
   const char* name;
   Reader read;
   std::vector<std::string_view> files;
-  bool convertsFigures;  // turns figure texts into numbers, so a word in one is its fault
-  // A records view that only shows the names and season numbers it reads: what the rules
-  // would refuse in them is found by the reader that acts on them.
-  bool showsOnly = false;
+  bool reads(std::string_view f) const { return std::find(files.begin(), files.end(), f) != files.end(); }
 };
 
-bool finds(const ReaderOf& r, Fault fault) {
-  switch (fault) {
-    case Fault::anyReader:
-      return true;
-    case Fault::names:
-      return !r.showsOnly;
-    case Fault::figures:
-      return r.convertsFigures;
-    case Fault::seasonNumbers:
-      return !r.showsOnly;
-  }
-  return false;
-}
-
 const std::vector<ReaderOf>& readers() {
+  // What an official match reads as it opens, a restore reading the saved match after it.
+  const std::vector<std::string_view> matchStartFiles = {
+      file::lineup,    file::hits,     file::playerHits,     file::atBats,      file::playerAtBats, file::rbi,
+      file::playerRbi, file::homeRuns, file::playerHomeRuns, file::winLossDraw, file::pitchers};
+  std::vector<std::string_view> restoreFiles = matchStartFiles;
+  restoreFiles.insert(restoreFiles.end(), {file::lineScore, file::situation, file::bases, file::usedPitchers});
+  const std::vector<std::string_view> changeFiles = {file::lineup, file::livePitchers, file::liveUsedPitchers,
+                                                     file::previousUsedPitchers};
+  const std::vector<std::string_view> practiceChangeFiles = {file::practiceLineup, file::practicePitchers,
+                                                             file::practiceUsedPitchers};
   static const std::vector<ReaderOf> all = {
-      {"title", titleLoad, {file::leagueState}, true},
+      {"title", titleLoad, {file::leagueState}},
       {"formation",
        formationLoad,
        {file::lineup, file::playerHits, file::playerAtBats, file::playerRbi, file::playerHomeRuns,
-        file::previousUsedPitchers},
-       false},
-      {"match",
-       matchStart<GameMode::official, LeagueState::betweenMatches>,
-       {file::lineup, file::hits, file::playerHits, file::atBats, file::playerAtBats, file::rbi, file::playerRbi,
-        file::homeRuns, file::playerHomeRuns, file::winLossDraw, file::pitchers},
-       true},
+        file::previousUsedPitchers}},
+      {"match", matchStart<GameMode::official, LeagueState::betweenMatches>, matchStartFiles},
       {"practice_match",
        matchStart<GameMode::practice, LeagueState::noLeague>,
-       {file::practiceLineup, file::practicePitchers},
-       true},
-      {"restore",
-       matchStart<GameMode::official, LeagueState::savedMatch>,
-       {file::lineScore, file::situation, file::bases, file::usedPitchers},
-       true},
-      {"save", matchSave, {file::livePitchers, file::liveUsedPitchers}, true},
-      {"result", resultLoad, {file::liveUsedPitchers}, true},
-      {"season_end", seasonEnd, {file::pastSeasons}, true},
-      {"past_seasons_view", pastSeasons, {file::pastSeasons}, true, true},
+       {file::practiceLineup, file::practicePitchers}},
+      {"restore", matchStart<GameMode::official, LeagueState::savedMatch>, restoreFiles},
+      {"save", matchSave, {file::livePitchers, file::liveUsedPitchers}},
+      {"result", resultLoad, {file::liveUsedPitchers}},
+      {"season_end", seasonEnd, {file::pastSeasons}},
+      {"past_seasons_view", pastSeasons, {file::pastSeasons}},
       {"figures_view",
        figures,
        {file::lineup, file::hits, file::playerHits, file::atBats, file::playerAtBats, file::rbi, file::playerRbi,
-        file::homeRuns, file::playerHomeRuns, file::winLossDraw},
-       false,
-       true},
-      {"pitcher_change",
-       pitcherChange<GameMode::official>,
-       {file::lineup, file::livePitchers, file::liveUsedPitchers, file::previousUsedPitchers},
-       true},
-      {"practice_pitcher_change",
-       pitcherChange<GameMode::practice>,
-       {file::practiceLineup, file::practicePitchers, file::practiceUsedPitchers},
-       true},
+        file::homeRuns, file::playerHomeRuns, file::winLossDraw}},
+      {"pitcher_change", pitcherChange<GameMode::official, FormationMode::playerPitcherChange>, changeFiles},
+      {"cp_pitcher_change", pitcherChange<GameMode::official, FormationMode::cpPitcherChange>, changeFiles},
+      {"practice_pitcher_change", pitcherChange<GameMode::practice, FormationMode::playerPitcherChange>,
+       practiceChangeFiles},
+      {"practice_cp_pitcher_change", pitcherChange<GameMode::practice, FormationMode::cpPitcherChange>,
+       practiceChangeFiles},
   };
   return all;
 }
 
+// One spoilt file; the test runs every reader of it.
 struct BadFileCase {
   std::string name;
-  Reader read;
   std::string file;
   Spoil spoil;
   const BadValue* value = nullptr;  // for Spoil::badValue
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<BadFileCase> allCases() {
   const std::array<std::pair<Spoil, const char*>, 5> spoils = {{{Spoil::missing, "missing"},
@@ -391,49 +366,57 @@ std::vector<BadFileCase> allCases() {
                                                                 {Spoil::fieldShort, "field_short"},
                                                                 {Spoil::wrongKind, "wrong_kind"},
                                                                 {Spoil::notCp932, "not_cp932"}}};
-  std::vector<BadFileCase> cases;
+  // Every file some reader reads, in the order the readers first read them.
+  std::vector<std::string_view> files;
   for (const ReaderOf& r : readers())
     for (std::string_view f : r.files)
-      for (const auto& [spoil, spoilName] : spoils) {
-        // A word where a number is due: in the files of bare numbers, and in the figure texts
-        // under the readers that count with them (elsewhere the figures only pass through as
-        // texts, and the next reader finds the word). A bare number where a name is due reads
-        // as its decimal text, so files of names have no such case.
-        if (spoil == Spoil::wrongKind && !holdsNumbers(f) && !(holdsFigures(f) && r.convertsFigures)) continue;
-        std::string name = std::string(r.name) + "_" + std::string(f.substr(0, f.find('.'))) + "_" + spoilName;
-        cases.push_back({std::move(name), r.read, std::string(f), spoil});
-      }
-  for (const ReaderOf& r : readers())
-    for (const BadValue& v : badValues()) {
-      if (std::find(r.files.begin(), r.files.end(), v.file) == r.files.end() || !finds(r, v.fault)) continue;
-      std::string name = std::string(r.name) + "_" + std::string(v.file.substr(0, v.file.find('.'))) + "_" + v.name;
-      cases.push_back({std::move(name), r.read, std::string(v.file), Spoil::badValue, &v});
+      if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+  auto stem = [](std::string_view f) { return std::string(f.substr(0, f.find('.'))); };
+
+  std::vector<BadFileCase> cases;
+  for (std::string_view f : files)
+    for (const auto& [spoil, spoilName] : spoils) {
+      if (spoil == Spoil::wrongKind && !firstFieldCounts(f)) continue;
+      cases.push_back({stem(f) + "_" + spoilName, std::string(f), spoil});
     }
+  for (const BadValue& v : badValues())
+    cases.push_back({stem(v.file) + "_" + v.name, std::string(v.file), Spoil::badValue, &v});
   return cases;
 }
 
 class BadFile : public ::testing::TestWithParam<BadFileCase> {};
 
-TEST_P(BadFile, GetsANoticeNamingItAndNothingIsWritten) {
+TEST_P(BadFile, EveryReaderGivesTheSameNoticeNamingItAndNothingIsWritten) {
   const BadFileCase& c = GetParam();
-  TempDir dir;
   Snapshot files = seasonInProgress();
   const std::optional<std::string> bad = spoilt(c.file, files.at(c.file), c.spoil, c.value);
   if (bad)
     files[c.file] = *bad;
   else
     files.erase(c.file);
-  putAll(dir.path(), files);
 
-  Snapshot before;
-  const Outcome out = c.read(dir.path(), [&] { before = snapshotOf(dir.path()); });
-  ASSERT_FALSE(before.empty()) << "the reader never came to the read";
+  std::vector<std::pair<std::string, std::string>> noticeOf;  // reader, its notice
+  for (const ReaderOf& r : readers()) {
+    if (!r.reads(c.file)) continue;
+    SCOPED_TRACE(r.name);
+    TempDir dir;
+    putAll(dir.path(), files);
+    Snapshot before;
+    const Outcome out = r.read(dir.path(), [&] { before = snapshotOf(dir.path()); });
+    ASSERT_FALSE(before.empty()) << "the reader never came to the read";
 
-  ASSERT_FALSE(out.notices.empty());
-  for (const std::string& notice : out.notices) EXPECT_EQ(notice.rfind(namesFile(c.file), 0), 0u) << notice;
-  EXPECT_EQ(out.caller, "");
-  EXPECT_EQ(snapshotOf(dir.path()), before);
-  EXPECT_TRUE(tempFilesIn(dir.path()).empty());
+    ASSERT_FALSE(out.notices.empty());
+    // A reader that tries the file again finds it as bad as before.
+    for (const std::string& notice : out.notices) EXPECT_EQ(notice, out.notices.front());
+    EXPECT_EQ(out.notices.front().rfind(namesFile(c.file), 0), 0u) << out.notices.front();
+    EXPECT_EQ(out.caller, "");
+    EXPECT_EQ(snapshotOf(dir.path()), before);
+    EXPECT_TRUE(tempFilesIn(dir.path()).empty());
+    noticeOf.emplace_back(r.name, out.notices.front());
+  }
+  ASSERT_FALSE(noticeOf.empty()) << "no reader reads " << c.file;
+  for (const auto& [reader, notice] : noticeOf)
+    EXPECT_EQ(notice, noticeOf.front().second) << reader << " against " << noticeOf.front().first;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, BadFile, ::testing::ValuesIn(allCases()),

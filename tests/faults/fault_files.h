@@ -20,6 +20,7 @@
 #include "common/record.h"
 #include "common/records.h"
 #include "common/roster.h"
+#include "common/season_figures.h"
 #include "common/session.h"
 #include "formation/formation.h"
 #include "league/title.h"
@@ -71,12 +72,7 @@ inline Snapshot seasonInProgress() {
   s[std::string(file::practiceUsedPitchers)] = recordBytes(UsedPitchersRecord{used(roster(10)), used(roster(3))});
 
   // Figures by slot; the player's own files hold the first nine, as the game keeps them.
-  const std::array<std::pair<std::string_view, std::string_view>, 4> figureFiles = {
-      {{file::hits, file::playerHits},
-       {file::atBats, file::playerAtBats},
-       {file::rbi, file::playerRbi},
-       {file::homeRuns, file::playerHomeRuns}}};
-  for (int f = 0; f < 4; ++f) {
+  for (int f = 0; f < kFigures; ++f) {
     SeasonTotalsRecord season;
     PlayerTotalsRecord own;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -84,8 +80,8 @@ inline Snapshot seasonInProgress() {
       season.slots[slot] = std::to_string(value);
       if (slot < kSlotsPerSide) own.slots[slot] = season.slots[slot];
     }
-    s[std::string(figureFiles[f].first)] = recordBytes(season);
-    s[std::string(figureFiles[f].second)] = recordBytes(own);
+    s[std::string(figureFiles[f].season)] = recordBytes(season);
+    s[std::string(figureFiles[f].player)] = recordBytes(own);
   }
   s[std::string(file::winLossDraw)] = recordBytes(WinLossDrawRecord{{"2", "1", "1"}});
   s[std::string(file::pastSeasons)] = recordBytes(initialPastSeasons());

@@ -235,7 +235,9 @@ class ResultWindowTest : public QObject {
   }
 
   void figuresViewHasItsOwnOkOverTheResultOk() {
-    files->put("hensei.dzm", testing::repeated("\"まさお\"", 20));
+    files->put("hensei.dzm",
+               R"x("ドリームズ","まさお","ゆうき","だいすけ","シンペイ","キムタケ","りょう","カッペ","たけし","ひでぷー",)x"
+               R"x("ＣＰ軍","ジョージ","じろう","ひろみち","ガリベン","やました","ゆう子","ミカ","なおみ","たーちゃん")x");
     for (const char* f : {"anda.dzm", "dasu.dzm", "daten.dzm", "honrui.dzm"}) files->put(f, testing::repeated("\"1\"", 18));
     for (const char* f : {"janda.dzm", "jdasu.dzm", "jdaten.dzm", "jhonrui.dzm"}) files->put(f, testing::repeated("\"2\"", 9));
     files->put("seiseki.dzm", R"x("2","1","0")x");
