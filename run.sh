@@ -2,8 +2,9 @@
 # Sets up, builds and starts the game in its data folder (data/ in the checkout).
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run.sh: no display (DISPLAY is not set); start the game from a desktop session." >&2
+# The game's windows need X; a Wayland desktop gives it one through XWayland, which sets DISPLAY.
+if [ -z "${DISPLAY:-}" ]; then
+  echo "run.sh: no X display (DISPLAY is not set); start the game from a desktop session with X or XWayland." >&2
   exit 1
 fi
 scripts/setup.sh build
