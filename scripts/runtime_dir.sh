@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by run.sh and scripts/figures.sh before they start the game.
 # Without a runtime folder from the session (as root under a bare X server) the toolkit warns at
 # every start; give it a private one. An existing folder of that name is used only when it is a
