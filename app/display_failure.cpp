@@ -39,11 +39,16 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-void reportUnopenableDisplay() {
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
+bool requireXDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (!platform.isEmpty() && !platform.startsWith("xcb")) return;
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
+  if (platform.isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    std::fputs("dorimba: the game needs an X display, and DISPLAY is not set\n", stderr);
+    return false;
+  }
   toolkitHandler = qInstallMessageHandler(handleMessage);
+  return true;
 }
 
 }  // namespace dorimba::ui

@@ -1,13 +1,17 @@
 #pragma once
-// A start on a display that cannot be opened.
+// The game's windows need an X display.
 
 namespace dorimba::ui {
 
-// Call first thing in main, before the application is made. When the X display named by
-// DISPLAY cannot be opened, the program says so in one line and exits with 1, instead of the
-// toolkit's abort with its lines on platform plugins and reinstalling. Starts on another
-// platform (QT_QPA_PLATFORM such as offscreen) are left alone, and every other message passes
-// through unchanged.
-void reportUnopenableDisplay();
+// Call first thing in main, before the application is made; on false, end with status 1. The
+// windows centre themselves and sit at fixed places, which a Wayland compositor does not let a
+// program do, so unless a platform is chosen (QT_QPA_PLATFORM) the game asks the toolkit for X
+// even in a Wayland session, where XWayland serves it. With no X display named (DISPLAY unset,
+// as in a Wayland session without XWayland) it says so in one line and returns false; when the
+// display named cannot be opened, the program says so in one line and exits with 1 once the
+// toolkit has found out, instead of the toolkit's abort with its lines on platform plugins and
+// reinstalling. Starts on another platform (such as offscreen) are left alone, and every other
+// message passes through unchanged.
+bool requireXDisplay();
 
 }  // namespace dorimba::ui

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The program started on an X display that does not exist: one line on stderr that names the
-# display, exit status 1, and no abort (no core, none of the toolkit's own lines).
+# The program started where it cannot show its windows: an X display that does not exist, or a
+# Wayland session without X. Each gives one line on stderr and exit status 1, and no abort (no
+# core, none of the toolkit's own lines), and never a wait on the Wayland compositor.
 # Usage: unopenable_display_test.sh PROGRAM
 set -u
 program=$(realpath "$1")
@@ -10,22 +11,38 @@ n=1999
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+listener=
+trap '[ -n "$listener" ] && kill "$listener" 2>/dev/null; rm -rf "$work"' EXIT
 
-# name | QT_QPA_PLATFORM (empty: unset) | DISPLAY
+# A Wayland session's runtime folder with a compositor's socket that takes connections and never
+# answers, so a program that turned to Wayland would hang there instead of failing quietly.
+mkdir -m 700 "$work/runtime"
+perl -MIO::Socket::UNIX -e \
+  'my $s = IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die "$!\n"; sleep 120' \
+  "$work/runtime/wayland-0" &
+listener=$!
+for _ in $(seq 50); do [ -S "$work/runtime/wayland-0" ] && break; sleep 0.1; done
+
+no_x="dorimba: the game needs an X display, and DISPLAY is not set"
+# name | session (x11, or wayland with its socket) | QT_QPA_PLATFORM (empty: unset) | DISPLAY (empty: unset) | the line expected
 rows=(
-  "platform_chosen_by_the_toolkit||:$n"
-  "x11_named_with_a_screen|xcb|:$n.0"
+  "platform_chosen_by_the_toolkit|x11||:$n|dorimba: cannot open the display :$n"
+  "x11_named_with_a_screen|x11|xcb|:$n.0|dorimba: cannot open the display :$n.0"
+  "wayland_session_without_x|wayland|||$no_x"
+  "wayland_session_whose_x_cannot_be_opened|wayland||:$n|dorimba: cannot open the display :$n"
 )
+failures=0
 for row in "${rows[@]}"; do
-  IFS='|' read -r name platform display <<<"$row"
-  platform_env=(-u QT_QPA_PLATFORM)
-  [ -n "$platform" ] && platform_env=("QT_QPA_PLATFORM=$platform")
-  (cd "$work" && exec env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "${platform_env[@]}" DISPLAY="$display" \
-    "$program" </dev/null >"$work/stdout" 2>"$work/stderr")
+  IFS='|' read -r name session platform display expected <<<"$row"
+  # Every variable that picks the display starts unset; the row sets what it names.
+  settings=()
+  [ "$session" = wayland ] &&
+    settings+=(XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-0)
+  [ -n "$platform" ] && settings+=("QT_QPA_PLATFORM=$platform")
+  [ -n "$display" ] && settings+=("DISPLAY=$display")
+  (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+    "${settings[@]}" timeout 20 "$program" </dev/null >"$work/stdout" 2>"$work/stderr")
   status=$?
-  expected="dorimba: cannot open the display $display"
   if [ "$status" -ne 1 ] || [ "$(cat "$work/stderr")" != "$expected" ] || [ -s "$work/stdout" ]; then
     echo "FAIL $name: exit status $status (expected 1), stderr:"
     sed 's/^/  | /' "$work/stderr"

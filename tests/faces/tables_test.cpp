@@ -55,7 +55,9 @@ TEST(OutcomeTables, KeyedListsEndInTheirDefaultRowOnly) {
   static_assert(!endsWithDefaultRow(none));
 }
 
-// The face sets the Parts promise of whole families of tables.
+// What whole families of tables hold between them, which no single table can show: the pitch
+// lists together name every pitch kind and nothing else, and no batting table mixes the two
+// strike texts.
 TEST(OutcomeTables, FaceSetsOfTheFamilies) {
   std::set<std::string> pitches;
   const auto collect = [&](Table table) {
