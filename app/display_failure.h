@@ -5,13 +5,14 @@ namespace dorimba::ui {
 
 // Call first thing in main, before the application is made; on false, end with status 1. The
 // windows centre themselves and sit at fixed places, which a Wayland compositor does not let a
-// program do, so unless a platform is chosen (QT_QPA_PLATFORM) the game asks the toolkit for X
-// even in a Wayland session, where XWayland serves it. With no X display named (DISPLAY unset,
-// as in a Wayland session without XWayland) it says so in one line and returns false; when the
-// display named cannot be opened, the program says so in one line and exits with 1 once the
-// toolkit has found out, instead of the toolkit's abort with its lines on platform plugins and
-// reinstalling. Starts on another platform (such as offscreen) are left alone, and every other
-// message passes through unchanged.
+// program do, so the game asks the toolkit for X even in a Wayland session, where XWayland
+// serves it: when no platform is chosen (QT_QPA_PLATFORM), and in place of every Wayland one
+// chosen ("wayland", "wayland-egl", or one in a list such as "wayland;xcb"). On X with no display
+// named (DISPLAY unset, as in a Wayland session without XWayland) it says so in one line and
+// returns false. When the display named cannot be opened, or no platform chosen has a plugin,
+// the program says so in one line and exits with 1 once the toolkit has found out, instead of
+// the toolkit's abort with its lines on platform plugins and reinstalling. Other platforms (such
+// as offscreen) are left as chosen, and every other message passes through unchanged.
 bool requireXDisplay();
 
 }  // namespace dorimba::ui

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The program started where it cannot show its windows: an X display that does not exist, or a
-# Wayland session without X. Each gives one line on stderr and exit status 1, and no abort (no
-# core, none of the toolkit's own lines), and never a wait on the Wayland compositor.
+# The program started where it cannot show its windows: an X display that does not exist, a
+# Wayland session without X, or a platform the toolkit has no plugin for. Each gives one line on
+# stderr and exit status 1, and no abort (no core, none of the toolkit's own lines), and never a
+# wait on the Wayland compositor. A desktop that asks the toolkit for Wayland still gets X: with
+# a display that cannot be opened, the line is about that display.
 # Usage: unopenable_display_test.sh PROGRAM
 set -u
 program=$(realpath "$1")
@@ -30,6 +32,12 @@ rows=(
   "x11_named_with_a_screen|x11|xcb|:$n.0|dorimba: cannot open the display :$n.0"
   "wayland_session_without_x|wayland|||$no_x"
   "wayland_session_whose_x_cannot_be_opened|wayland||:$n|dorimba: cannot open the display :$n"
+  "wayland_asked_for_by_the_desktop|wayland|wayland|:$n|dorimba: cannot open the display :$n"
+  "wayland_egl_asked_for|wayland|wayland-egl|:$n|dorimba: cannot open the display :$n"
+  "wayland_first_in_a_list|wayland|wayland;xcb|:$n|dorimba: cannot open the display :$n"
+  "wayland_asked_for_without_x|wayland|wayland||$no_x"
+  "a_platform_without_a_plugin|x11|nosuchplatform|:$n|dorimba: the toolkit has no platform plugin \"nosuchplatform\""
+  "two_platforms_without_a_plugin|x11|nosuch;wayland;other||dorimba: the toolkit has no platform plugin \"nosuch\", \"other\""
 )
 failures=0
 for row in "${rows[@]}"; do
