@@ -12,6 +12,7 @@ void TitleRules::load() {
   Loaded<LeagueStateRecord> league = folder_.read<LeagueStateRecord>(file::leagueState);
   if (league) {
     state_.leagueStateText = std::to_string(league->state);
+    state_.leagueStateRead = true;
   } else {
     messages_.notice(league.error());
     state_.leagueStateText = "0";
@@ -75,8 +76,10 @@ void TitleRules::clickSecond() {
   if (state_.closed) return;
   if (state_.secondCaption != text::titleContinue) {
     // A saved official match keeps its used-pitcher lists at the save point: its resume
-    // copies them back into the live file.
-    if (state_.leagueStateText != "2" && !emptySavePointPitchers()) return;
+    // copies them back into the live file. When the league state could not be read, one may
+    // be waiting for the player to mend the file, so the lists stay then too.
+    const bool mayHoldASavedMatch = !state_.leagueStateRead || state_.leagueStateText == "2";
+    if (!mayHoldASavedMatch && !emptySavePointPitchers()) return;
     session_.practiceMode = GameMode::practice;
     state_.closed = true;
     exits_.openFormation();

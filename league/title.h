@@ -29,7 +29,9 @@ struct TitleState {
   // The choice the pointer was last over: it shows light yellow, the other white. Leaving
   // both keeps the last colouring.
   TitleChoice lit = TitleChoice::none;
-  std::string leagueStateText;  // as read at load
+  std::string leagueStateText;  // as read at load; "0" when it could not be read
+  // False when the league state could not be read: then a saved match may still wait on disk.
+  bool leagueStateRead = false;
   bool closed = false;          // handed over to another window
 };
 

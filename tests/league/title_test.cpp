@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PracticeRow {
   const char* name;
-  const char* state;
+  const char* state;  // null: no league state file
   bool emptiesSavePoint;
 };
 
@@ -231,7 +231,13 @@ class Practice : public Title, public ::testing::WithParamInterface<PracticeRow>
 
 TEST_P(Practice, OpensTheFormationAndEmptiesTheSavePointUnlessAMatchIsSaved) {
   const PracticeRow& row = GetParam();
-  loadWithState(row.state);
+  if (row.state) {
+    loadWithState(row.state);
+  } else {
+    files.remove("detakaku.dzm");
+    title.load();
+  }
+  messages.clear();  // the load's notice on a state it cannot read
   const std::string savePoint = files.line("pyouin.dzm");
   title.clickSecond();
   EXPECT_EQ(exits.opened, std::vector<std::string>{"formation"});
@@ -244,7 +250,10 @@ TEST_P(Practice, OpensTheFormationAndEmptiesTheSavePointUnlessAMatchIsSaved) {
 INSTANTIATE_TEST_SUITE_P(Title, Practice,
                          ::testing::Values(PracticeRow{"no_league", "0", true},
                                            PracticeRow{"between_matches", "1", true},
-                                           PracticeRow{"saved_match_keeps_its_lists", "2", false}),
+                                           PracticeRow{"other_state", "7", true},
+                                           PracticeRow{"saved_match_keeps_its_lists", "2", false},
+                                           PracticeRow{"unreadable_state_keeps_them", "x", false},
+                                           PracticeRow{"missing_state_keeps_them", nullptr, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Title, PracticeThatCannotEmptyTheSavePointNamesItAndStays) {
