@@ -45,18 +45,19 @@ Game::Game(DataFolder folder, RandomSource& random, Clock& clock, Messages& mess
   onEnd = exitApplication;
 }
 
-// The folder is the game's alone before anything in it is touched, and an action a crash cut
-// short is finished before anything is read; either failing ends the program with its notice,
-// and with a status that tells a script it did not run.
+// The folder is the game's alone before anything in it is touched, an action a crash cut
+// short is finished before anything is read, and the files the title reads first are there;
+// any of these failing ends the program with its notice, and with a status that tells a
+// script it did not run.
 void Game::start() {
   std::string error = lock_.take(folder_);
   if (error.empty()) error = folder_.recover(lock_.hold());
+  if (error.empty()) error = folder_.ensureStartingFiles();
   if (!error.empty()) {
     messages_.notice(error);
     if (onEnd) onEnd(1);
     return;
   }
-  if (error = folder_.ensureStartingFiles(); !error.empty()) messages_.notice(error);
   openTitle();
 }
 

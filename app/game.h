@@ -44,8 +44,8 @@ class Game final : public TitleExits,
   const Session& session() const { return session_; }
 
   // Takes the folder and opens the first window of the program; when another game holds the
-  // folder or an interrupted save cannot be finished, shows why and ends the program instead,
-  // with status 1.
+  // folder, an interrupted save cannot be finished or a first start cannot write its starting
+  // files, shows why and ends the program instead, with status 1.
   void start();
 
   // TitleExits

@@ -193,6 +193,28 @@ class GameStartTest : public QObject {
     QVERIFY(contentsOf(outside) == beforeOutside);
   }
 
+  // A first start that cannot write the files the title reads first (a full disk, say) has
+  // nothing to show: it ends after the notice naming the file, and leaves no file of its own.
+  void aFirstStartThatCannotWriteItsStartingFilesEndsTheProgram() {
+    testing_support::TempDir dir;
+    DataFolder folder(dir.path());
+    const std::string full = fileMessage(file::pastSeasons, text::fileWriteFailed);
+    folder.setTempWrittenHook([&](const std::filesystem::path& temp) {
+      return temp.filename().string().starts_with(file::pastSeasons) ? full : std::string();
+    });
+    Game game(std::move(folder), random_, clock_, messages_);
+    game.onEnd = [this](int status) {
+      ++ended_;
+      endStatus_ = status;
+    };
+    game.start();
+    QCOMPARE(messages_.notices(), std::vector<std::string>{full});
+    QCOMPARE(ended_, 1);
+    QCOMPARE(endStatus_, 1);
+    QCOMPARE(shownTitles(), 0);
+    QVERIFY(contentsOf(dir) == (Folder{{std::string(file::folderLock), ""}}));
+  }
+
   // The program's own end, as main() runs it: the application's exec() gives the status, 1 for
   // a start that was refused and 0 for an end from a window.
   void theProgramsEndIsTheApplicationsExitStatus_data() {
