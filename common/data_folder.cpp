@@ -294,7 +294,10 @@ std::string DataFolder::recover(FolderHold hold) const {
   std::string bytes;
   const WholeRead journal = readWhole(pathOf(file::journal), bytes, Links::refused);
   if (journal != WholeRead::missing) {
-    const std::string notOurs = fileMessage(file::journal, text::fileUnreadable);
+    // One that cannot be read at all (a link, a folder, a failed read) tells nothing of who wrote
+    // it; one too large is never the game's.
+    if (journal == WholeRead::unreadable) return stillPending(fileMessage(file::journal, text::fileUnreadable));
+    const std::string notOurs = fileMessage(file::journal, text::fileNotTheGames);
     JournalEntries entries;
     if (journal != WholeRead::done || !parseJournal(bytes, entries)) return stillPending(notOurs);
     // The renames go in order, so the staged files still there are the tail of the list: one

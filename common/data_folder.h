@@ -57,7 +57,7 @@ class DataFolder {
   // its outstanding renames done in order and is removed; every temporary file of ours that it
   // does not name is removed, except, in a folder not locked, one whose process still runs.
   // Empty text on success, else the message naming the file that could not be replaced, or the
-  // journal when it is not one the game could have written (text::fileNotOurs) or cannot be
+  // journal when it is not one the game could have written (text::fileNotTheGames) or cannot be
   // read at all (text::fileUnreadable), and then nothing is touched; the journal and its staged
   // files stay for the next try, and every read and write of this folder tries again first and
   // fails with that message.
