@@ -225,6 +225,7 @@ std::string DataFolder::renameIntoPlace(std::string_view fileName, const std::fi
 }
 
 bool DataFolder::flushFolder() const {
+  if (fault_ && fault_(DiskStep::flush, dir_)) return false;
   const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
@@ -236,19 +237,42 @@ std::string DataFolder::writeFields(std::string_view fileName, const Fields& fie
   return WriteBatch(*this).stageFields(fileName, fields).commit();
 }
 
+bool DataFolder::removeFile(const std::filesystem::path& path) const {
+  if (fault_ && fault_(DiskStep::removal, path)) return false;
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return !ec;
+}
+
 std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const {
+  const std::string failed = fileMessage(file::journal, text::fileWriteFailed);
+  // Before the journal is in place nothing names the staged files: what stays is a temporary
+  // file of an action that never committed, and the next start removes it.
+  auto dropStaged = [&] {
+    for (const auto& entry : entries) removeQuietly(entry.second);
+    return failed;
+  };
   const std::filesystem::path temp = tempPathOf(file::journal);
-  if (!writeFlushed(temp, journalText(entries))) return fileMessage(file::journal, text::fileWriteFailed);
+  if (!writeFlushed(temp, journalText(entries))) return dropStaged();
   std::error_code ec;
   std::filesystem::rename(temp, pathOf(file::journal), ec);
   if (ec) {
     removeQuietly(temp);
-    return fileMessage(file::journal, text::fileWriteFailed);
+    return dropStaged();
   }
-  // Not known to be on disk, so not committed: taken back, and the action has changed nothing.
+  // Not known to be on disk, so not committed: taken back. The staged files go only once the
+  // journal is known to be gone, since one still there would read them as renames done. A
+  // journal that cannot be removed keeps them all, and the action is finished whole later, as
+  // after any failure past the commit point; one removed but not known to be so on disk leaves
+  // them to the next start, which finds them named by it or not.
   if (!flushFolder()) {
-    removeQuietly(pathOf(file::journal));
-    return fileMessage(file::journal, text::fileWriteFailed);
+    if (!removeFile(pathOf(file::journal))) {
+      markJournalPending();
+      return failed;
+    }
+    if (flushFolder())
+      for (const auto& entry : entries) removeFile(entry.second);
+    return failed;
   }
   if (journalPlaced_) journalPlaced_(pathOf(file::journal));
   return {};
@@ -256,10 +280,8 @@ std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, st
 
 std::string DataFolder::clearJournal(std::string_view lastFile) const {
   if (!flushFolder()) return fileMessage(lastFile, text::fileWriteFailed);
-  std::error_code ec;
-  std::filesystem::remove(pathOf(file::journal), ec);
   // A journal left behind names only renames already done; the next recovery drops it.
-  if (ec || !flushFolder()) return fileMessage(file::journal, text::fileWriteFailed);
+  if (!removeFile(pathOf(file::journal)) || !flushFolder()) return fileMessage(file::journal, text::fileWriteFailed);
   return {};
 }
 
@@ -272,7 +294,10 @@ std::string DataFolder::recover(FolderHold hold) const {
   std::string bytes;
   const WholeRead journal = readWhole(pathOf(file::journal), bytes, Links::refused);
   if (journal != WholeRead::missing) {
-    const std::string notOurs = fileMessage(file::journal, text::fileUnreadable);
+    // One that cannot be read at all (a link, a folder, a failed read) tells nothing of who wrote
+    // it; one too large is never the game's.
+    if (journal == WholeRead::unreadable) return stillPending(fileMessage(file::journal, text::fileUnreadable));
+    const std::string notOurs = fileMessage(file::journal, text::fileNotTheGames);
     JournalEntries entries;
     if (journal != WholeRead::done || !parseJournal(bytes, entries)) return stillPending(notOurs);
     // The renames go in order, so the staged files still there are the tail of the list: one
@@ -341,13 +366,10 @@ std::string WriteBatch::commit() {
   }
 
   std::vector<std::pair<std::string, std::filesystem::path>> entries;
-  auto removeTemps = [&] {
-    for (const auto& entry : entries) removeQuietly(entry.second);
-  };
   for (std::size_t i = 0; i < staged.size(); ++i) {
     const std::filesystem::path temp = folder_.tempPathOf(staged[i].first);
     if (std::string e = folder_.writeTemp(staged[i].first, temp, bytes[i]); !e.empty()) {
-      removeTemps();
+      for (const auto& entry : entries) removeQuietly(entry.second);
       return e;
     }
     entries.emplace_back(staged[i].first, temp);
@@ -356,10 +378,7 @@ std::string WriteBatch::commit() {
   // One file is one rename, whole by itself: no journal needed.
   const bool journalled = entries.size() > 1;
   if (journalled) {
-    if (std::string e = folder_.placeJournal(entries); !e.empty()) {
-      removeTemps();
-      return e;
-    }
+    if (std::string e = folder_.placeJournal(entries); !e.empty()) return e;
   }
 
   for (const auto& [fileName, temp] : entries) {

@@ -57,9 +57,10 @@ class DataFolder {
   // its outstanding renames done in order and is removed; every temporary file of ours that it
   // does not name is removed, except, in a folder not locked, one whose process still runs.
   // Empty text on success, else the message naming the file that could not be replaced, or the
-  // journal when it is not one the game could have written (then nothing is touched); the
-  // journal and its staged files stay for the next try, and every read and write of this
-  // folder tries again first and fails with that message.
+  // journal when it is not one the game could have written (text::fileNotTheGames) or cannot be
+  // read at all (text::fileUnreadable), and then nothing is touched; the journal and its staged
+  // files stay for the next try, and every read and write of this folder tries again first and
+  // fails with that message.
   std::string recover(FolderHold hold = FolderHold::locked) const;
 
   // Test seam: called with each temporary file once it is whole on disk, before anything is
@@ -73,6 +74,12 @@ class DataFolder {
   // folder flushed (the commit point), before the first rename.
   using JournalPlacedHook = std::function<void(const std::filesystem::path& journal)>;
   void setJournalPlacedHook(JournalPlacedHook hook) { journalPlaced_ = std::move(hook); }
+  // Test seam: asked before each flush of the folder (with the folder) and each removal of a
+  // file that a journal in place may name (with the file: the journal, and the staged files
+  // when a journal is taken back); true makes that step fail, as a failing disk would.
+  enum class DiskStep { flush, removal };
+  using FaultHook = std::function<bool(DiskStep step, const std::filesystem::path& path)>;
+  void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
 
   // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
   std::filesystem::path pathOf(std::string_view fileName) const { return dir_ / std::string(fileName); }
@@ -84,7 +91,10 @@ class DataFolder {
   // Flushes the folder's names to disk, so that renames made before it survive a crash.
   bool flushFolder() const;
   // Puts the batch's journal in place: the commit point. `entries` are target and staged
-  // file, in the order of the renames.
+  // file, in the order of the renames. On a failure the staged files are removed once no
+  // journal is known to name them; a journal that cannot be removed stays pending, as after
+  // the commit point, and one whose removal is not known to be on disk leaves them for the
+  // next start.
   std::string placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const;
   // After the last rename of a batch: its names flushed, the journal removed.
   std::string clearJournal(std::string_view lastFile) const;
@@ -94,10 +104,14 @@ class DataFolder {
   std::string settle() const { return journalPending_ ? recover(hold_) : std::string(); }
 
  private:
+  // Removes a file that a journal may name; true once its name is gone (or was never there).
+  bool removeFile(const std::filesystem::path& path) const;
+
   std::filesystem::path dir_;
   TempWrittenHook tempWritten_;
   RenamedHook renamed_;
   JournalPlacedHook journalPlaced_;
+  FaultHook fault_;
   // A journal whose renames could not all be done: reads and writes complete it first.
   mutable bool journalPending_ = false;
   // As the last recover() was told, for the tries that follow it.

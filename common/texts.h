@@ -89,6 +89,9 @@ inline constexpr std::string_view fileEmptyField = "項目が空です";
 inline constexpr std::string_view fileExtraData = "レコードの後に余分なデータがあります";
 inline constexpr std::string_view fileNotStorable = "保存できない文字（\"、改行、またはシフトJISにない文字）があります";
 inline constexpr std::string_view fileWriteFailed = "ファイルに書き込めません";
+// A journal the game could not have written: its lines or the names in them are not the game's,
+// or the files it names are not as its renames would have left them.
+inline constexpr std::string_view fileNotTheGames = "このゲームが書いたファイルではありません";
 
 // ---- Play (pitch cycle and play resolution) ----
 

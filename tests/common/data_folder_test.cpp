@@ -311,15 +311,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A damaged journal is not acted on: nothing it names is touched.
         RecoverRow{"journal_naming_a_players_file_as_staged",
                    {{"anda.dzm", kOld}, {"memo.2024.tmp", "m"}, {kJournal, "anda.dzm\tmemo.2024.tmp\n"}},
-                   fileMessage(file::journal, text::fileUnreadable),
+                   fileMessage(file::journal, text::fileNotTheGames),
                    {{"anda.dzm", kOld}, {"memo.2024.tmp", "m"}, {kJournal, "anda.dzm\tmemo.2024.tmp\n"}}},
         RecoverRow{"journal_naming_a_file_outside_the_folder",
                    {{kHitsTemp, kNew}, {kJournal, "../anda.dzm\t" + kHitsTemp + "\n"}},
-                   fileMessage(file::journal, text::fileUnreadable),
+                   fileMessage(file::journal, text::fileNotTheGames),
                    {{kHitsTemp, kNew}, {kJournal, "../anda.dzm\t" + kHitsTemp + "\n"}}},
         RecoverRow{"journal_cut_short",
                    {{kHitsTemp, kNew}, {kJournal, "anda.dzm\t" + kHitsTemp}},
-                   fileMessage(file::journal, text::fileUnreadable),
+                   fileMessage(file::journal, text::fileNotTheGames),
                    {{kHitsTemp, kNew}, {kJournal, "anda.dzm\t" + kHitsTemp}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -343,11 +343,15 @@ TEST(RecoverBlocked, ATargetThatCannotBeReplacedKeepsTheJournalAndItsFilesForThe
   EXPECT_EQ(dir.bytesOf(file::leagueState), kNew);
 }
 
-// A journal the game could not have written, laid in "data" beside a sibling folder "outside".
+const std::string kNotTheGames = fileMessage(file::journal, text::fileNotTheGames),
+                  kUnreadable = fileMessage(file::journal, text::fileUnreadable);
+
+// A journal the game could not have written, or cannot read, laid in "data" beside a sibling
+// folder "outside".
 struct CraftedRow {
   const char* name;
   void (*lay)(const std::filesystem::path& data, const std::filesystem::path& outside);
-  std::string notice = fileMessage(file::journal, text::fileUnreadable);
+  std::string notice = kNotTheGames;
 };
 void PrintTo(const CraftedRow& row, std::ostream* os) { *os << row.name; }
 
@@ -449,10 +453,21 @@ INSTANTIATE_TEST_SUITE_P(
                      put(data / kStateTemp, kNew);
                      put(outside / kJournal, kBothRenames);
                      std::filesystem::create_symlink(outside / kJournal, data / kJournal);
-                   }},
+                   },
+                   kUnreadable},
         CraftedRow{"journal_that_is_a_folder",
-                   [](const auto& data, const auto&) { std::filesystem::create_directory(data / kJournal); }},
-        CraftedRow{"journal_that_is_a_pipe", [](const auto& data, const auto&) { ::mkfifo((data / kJournal).c_str(), 0644); }},
+                   [](const auto& data, const auto&) { std::filesystem::create_directory(data / kJournal); },
+                   kUnreadable},
+        CraftedRow{"journal_that_is_a_pipe",
+                   [](const auto& data, const auto&) { ::mkfifo((data / kJournal).c_str(), 0644); },
+                   kUnreadable},
+        CraftedRow{"journal_too_large_to_be_the_games",
+                   [](const auto& data, const auto&) {
+                     put(data / kHitsTemp, kNew);
+                     std::string lines;
+                     while (lines.size() <= 64 * 1024) lines += "anda.dzm\t" + kHitsTemp + "\n";
+                     putJournal(data, lines);
+                   }},
         CraftedRow{"staged_file_that_is_a_link",
                    [](const auto& data, const auto& outside) {
                      std::filesystem::create_symlink(outside / "mine", data / "hensei.dzm.4242.1.tmp");

@@ -3,6 +3,7 @@
 // rename, and at random moments: once the program has started again over the folder, every
 // file of the action is wholly old or every file wholly new, and the game goes on from it.
 // And a rename that is refused part way: the set is finished once the file can be replaced.
+// And a disk that fails a flush or a removal around the journal: the same holds.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "draft/draft.h"
@@ -57,6 +59,31 @@ class Tripwire {
   int killAt_;
   bool armed_ = false;
   std::vector<Event> events_;
+};
+
+// Fails the folder's flushes and removals named in `failing` once armed, and records every one
+// it is asked about, by name and count: "flush 2" is the folder's second flush, "anda.dzm 1"
+// the first removal of anda.dzm's temporary file, "dorimba.journal 1" the journal's.
+class FailingDisk {
+ public:
+  FailingDisk(DataFolder& folder, std::set<std::string> failing) : failing_(std::move(failing)) {
+    folder.setFaultHook([this](DataFolder::DiskStep step, const fs::path& path) {
+      if (!armed_) return false;
+      std::string name = step == DataFolder::DiskStep::flush ? "flush" : path.filename().string();
+      if (const std::size_t dzm = name.find(".dzm"); dzm != std::string::npos) name.resize(dzm + 4);
+      const std::string asked = name + " " + std::to_string(++counts_[name]);
+      asked_.push_back(asked);
+      return failing_.count(asked) > 0;
+    });
+  }
+  void arm() { armed_ = true; }
+  const std::vector<std::string>& asked() const { return asked_; }
+
+ private:
+  std::set<std::string> failing_;
+  bool armed_ = false;
+  std::map<std::string, int> counts_;
+  std::vector<std::string> asked_;
 };
 
 // An action with what leads up to it; arm() is called just before the action itself. Returns
@@ -441,6 +468,79 @@ TEST_P(KilledWrite, ARenameRefusedPartWayIsFinishedByTheNextStart) {
   ASSERT_EQ(startAgain(dir.path()), "");
   EXPECT_EQ(snapshotOf(dir.path()), after);
   EXPECT_EQ(startFromDisk(dir.path()), "");
+}
+
+struct DiskRun {
+  std::string outcome;             // empty when the action went through
+  std::vector<std::string> asked;  // every flush and removal the action asked for, in order
+};
+
+DiskRun runOnFailingDisk(const Action& action, const fs::path& dir, const std::set<std::string>& failing) {
+  DataFolder folder(dir);
+  FailingDisk disk(folder, failing);
+  DiskRun run;
+  run.outcome = action(folder, [&] { disk.arm(); });
+  run.asked = disk.asked();
+  return run;
+}
+
+// The flush that would commit the action fails, and with it none, one or two of the steps that
+// take the journal back (its removal, the flush after it, the staged files' removals); or one or
+// two of the steps that clear the journal after the last rename fail. Once the program has
+// started again, the folder holds the whole old set or the whole new one, with no journal and no
+// temporary file, and the game goes on from it.
+TEST_P(KilledWrite, AFlushOrARemovalThatFailsAroundTheJournalLeavesTheNextStartAWholeSet) {
+  const std::string commitFlush = "flush 1";
+  auto learn = [&](const std::set<std::string>& failing) {
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    return runOnFailingDisk(GetParam().action, dir.path(), failing);
+  };
+  const DiskRun clean = learn({}), takenBack = learn({commitFlush});
+  ASSERT_EQ(clean.outcome, "");
+  ASSERT_FALSE(clean.asked.empty());
+  ASSERT_EQ(clean.asked[0], commitFlush);
+  ASSERT_FALSE(takenBack.asked.empty());
+  for (const std::string& f : renameOrder)
+    EXPECT_NE(std::find(takenBack.asked.begin(), takenBack.asked.end(), f + " 1"), takenBack.asked.end())
+        << "the take-back never removes the staged " << f;
+
+  std::set<std::set<std::string>> cases{{commitFlush}};
+  auto withOneOrTwoOf = [&](const std::set<std::string>& base, const std::vector<std::string>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      std::set<std::string> one = base;
+      one.insert(steps[i]);
+      cases.insert(one);
+      for (std::size_t j = i + 1; j < steps.size(); ++j) {
+        std::set<std::string> two = one;
+        two.insert(steps[j]);
+        cases.insert(two);
+      }
+    }
+  };
+  withOneOrTwoOf({commitFlush}, {takenBack.asked.begin() + 1, takenBack.asked.end()});
+  withOneOrTwoOf({}, {clean.asked.begin() + 1, clean.asked.end()});
+
+  for (const std::set<std::string>& failing : cases) {
+    std::string named;
+    for (const std::string& step : failing) named += " [" + step + "]";
+    SCOPED_TRACE("failing" + named);
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    const DiskRun run = runOnFailingDisk(GetParam().action, dir.path(), failing);
+    if (failing.count(commitFlush))
+      EXPECT_NE(run.outcome.find(fileMessage(file::journal, text::fileWriteFailed)), std::string::npos) << run.outcome;
+    else
+      EXPECT_NE(run.outcome, "");
+
+    if (std::string e = startAgain(dir.path()); !e.empty()) {
+      ADD_FAILURE() << e;
+      continue;
+    }
+    const Snapshot now = snapshotOf(dir.path());
+    EXPECT_TRUE(now == before || now == after) << "a mix of the old set and the new, or a journal left over";
+    EXPECT_EQ(startFromDisk(dir.path()), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -185,7 +185,7 @@ class GameStartTest : public QObject {
     const Folder beforeData = contentsOf(folder), beforeOutside = contentsOf(outside);
 
     auto game = start(folder);
-    QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::journal, text::fileUnreadable)});
+    QCOMPARE(messages_.notices(), std::vector<std::string>{fileMessage(file::journal, text::fileNotTheGames)});
     QCOMPARE(ended_, 1);
     QCOMPARE(endStatus_, 1);
     QCOMPARE(shownTitles(), 0);
