@@ -55,7 +55,7 @@ class Game final : public TitleExits,
   // DraftExits
   void showPastSeasons() override;
   bool pastSeasonsAvailable() const override { return true; }
-  void endProgram() override;
+  void endProgram() override;  // also the title's close and the formation window's "終了"
   // FormationExits (the formation window before a match)
   void closeFormation() override {}
   // ResultExits

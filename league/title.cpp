@@ -27,6 +27,12 @@ void TitleRules::pointerOver(TitleChoice choice) {
   if (choice != TitleChoice::none) state_.lit = choice;
 }
 
+void TitleRules::closeRequested() {
+  if (state_.closed) return;
+  state_.closed = true;
+  exits_.endProgram();
+}
+
 void TitleRules::clickFirst() {
   if (state_.closed) return;
   if (state_.firstCaption != text::titleNewLeague) {

@@ -18,6 +18,7 @@ class TitleExits {
   virtual void openDraft() = 0;      // a new official league
   virtual void openFormation() = 0;  // before a match
   virtual void openMatch() = 0;      // resumes the saved match
+  virtual void endProgram() = 0;     // the end of the program, writing nothing
 };
 
 enum class TitleChoice { none, first, second };
@@ -32,7 +33,7 @@ struct TitleState {
   std::string leagueStateText;  // as read at load; "0" when it could not be read
   // False when the league state could not be read: then a saved match may still wait on disk.
   bool leagueStateRead = false;
-  bool closed = false;          // handed over to another window
+  bool closed = false;  // handed over to another window, or the program ended
 };
 
 class TitleRules {
@@ -46,6 +47,10 @@ class TitleRules {
   void pointerOver(TitleChoice choice);
   void clickFirst();   // "公 式 戦" / "はじめから"
   void clickSecond();  // "練習試合" / "つ　づ　き"
+
+  // Closed from outside: the window has no close box, but a window manager can close it
+  // anyway. Ends the program as "終了しますか？" answered Yes does; once handed over, nothing.
+  void closeRequested();
 
   const TitleState& state() const { return state_; }
 

@@ -1,5 +1,6 @@
 #include "league/ui/title_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,6 +74,13 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
     showState();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TitleWindow::closeEvent(QCloseEvent* event) {
+  // Only a window manager closes this window (its own unload hides it): the program ends and
+  // takes the window with it, so the close itself is refused.
+  event->ignore();
+  rules_.closeRequested();
 }
 
 void TitleWindow::showState() {

@@ -12,7 +12,7 @@ namespace dorimba::ui {
 class TitleWindow final : public QWidget {
  public:
   // Loads at once (the league state is read here); the window unloads itself when it opens
-  // another one through `exits`.
+  // another one through `exits`. A close from outside ends the program through `exits`.
   TitleWindow(const DataFolder& folder, Session& session, Messages& messages, TitleExits& exits,
               QWidget* parent = nullptr);
 
@@ -22,6 +22,7 @@ class TitleWindow final : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void showState();

@@ -187,6 +187,7 @@ struct TitleTaken final : TitleExits {
   void openDraft() override { taken = "draft"; }
   void openFormation() override { taken = "formation"; }
   void openMatch() override { taken = "match"; }
+  void endProgram() override { taken = "end"; }
 };
 
 struct FormationTaken final : FormationExits {

@@ -280,6 +280,7 @@ struct NoTitleExits final : TitleExits {
   void openDraft() override { opened.push_back("draft"); }
   void openFormation() override { opened.push_back("formation"); }
   void openMatch() override { opened.push_back("match"); }
+  void endProgram() override { opened.push_back("end"); }
 };
 
 TEST_F(SeasonClose, SevenResultsCloseTheSeasonAndTheTitleHasNoLeagueToContinue) {

@@ -15,6 +15,7 @@ struct RecordingTitleExits final : TitleExits {
   void openDraft() override { opened.push_back("draft"); }
   void openFormation() override { opened.push_back("formation"); }
   void openMatch() override { opened.push_back("match"); }
+  void endProgram() override { opened.push_back("end"); }
 };
 
 const std::string kZeros18 = repeated("\"0\"", 18) + "\r\n";
@@ -266,12 +267,33 @@ TEST_F(Title, PracticeThatCannotEmptyTheSavePointNamesItAndStays) {
   EXPECT_EQ(session.practiceMode, GameMode::official);
 }
 
-TEST_F(Title, ClosedTitleIgnoresFurtherClicks) {
+TEST_F(Title, ClosedTitleIgnoresFurtherClicksAndCloses) {
   loadWithState("1");
   title.clickSecond();
   title.clickSecond();
   title.clickFirst();
+  title.closeRequested();  // the window it opened has the player now
   EXPECT_EQ(exits.opened, std::vector<std::string>{"formation"});
+}
+
+// The window has no close box, but a window manager can close it: in either pair the program
+// ends, once, with nothing written, and the title takes no click after it.
+TEST_F(Title, ACloseFromOutsideEndsTheProgramWritingNothing) {
+  for (bool leaguePair : {false, true}) {
+    SCOPED_TRACE(leaguePair ? "league pair" : "mode pair");
+    exits.opened.clear();
+    loadWithState("2");
+    if (leaguePair) title.clickFirst();
+    const auto before = files.all();
+    title.closeRequested();
+    title.closeRequested();
+    title.clickSecond();
+    title.clickFirst();
+    EXPECT_EQ(exits.opened, std::vector<std::string>{"end"});
+    EXPECT_TRUE(files.takeWritten().empty());
+    EXPECT_EQ(files.all(), before);
+    EXPECT_TRUE(messages.shown().empty());
+  }
 }
 
 }  // namespace

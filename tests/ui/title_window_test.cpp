@@ -23,6 +23,7 @@ struct RecordingTitleExits final : TitleExits {
   void openDraft() override { opened << "draft"; }
   void openFormation() override { opened << "formation"; }
   void openMatch() override { opened << "match"; }
+  void endProgram() override { opened << "end"; }
 };
 
 void moveOver(QLabel* label) {
