@@ -21,6 +21,7 @@
 #include "tests/support/match_folder.h"
 #include "tests/support/play_doubles.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/support/pointer.h"
 
 using namespace dorimba;
 using namespace dorimba::ui;
@@ -46,11 +47,7 @@ class Views final : public FormationRecordsViews {
 
 QString rn(int k) { return qs(characterRoster[k]); }
 
-void hover(QWidget* widget) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &move);
-}
+void hover(QWidget* widget) { testing::hover(widget, QPoint(5, 5)); }
 
 void screenshot(QWidget* window, const QString& name) {
   const char* dir = std::getenv("DORIMBA_SCREENSHOTS");

@@ -38,9 +38,12 @@
 #include "league/ui/title_window.h"
 #include "match/ui/match_window.h"
 #include "tests/support/match_folder.h"
+#include "tests/ui/support/pointer.h"
 
 using namespace dorimba;
 using namespace dorimba::ui;
+using dorimba::testing::clickCentre;
+using dorimba::testing::hover;
 
 namespace {
 
@@ -86,14 +89,6 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& dir) 
     out[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
   }
   return out;
-}
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
-void hover(QWidget* w) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
 }
 
 // The message boxes of a row: the one with `closeText` is shown as the program shows it and
@@ -207,8 +202,8 @@ class GameClosesTest : public QObject {
   void continueLeague() {
     TitleWindow* title = shown<TitleWindow>();
     QVERIFY(title);
-    click(title->firstChoice());
-    click(title->secondChoice());
+    clickCentre(title->firstChoice());
+    clickCentre(title->secondChoice());
   }
 
   // Plays the shown match by clicks, its timers stepped on the fake clock, until `done` holds or
@@ -221,9 +216,9 @@ class GameClosesTest : public QObject {
       const MatchState& s = w->machine().state();
       if (done(s)) return;
       if (s.battingPanelVisible) {
-        click(w->battingButton(0));
+        clickCentre(w->battingButton(0));
       } else if (s.fieldingPanelVisible) {
-        click(w->fieldingButton(0));
+        clickCentre(w->fieldingButton(0));
       } else if (s.requestPadVisible && s.timers.gauge) {
         w->tickGauge();
         QTest::mousePress(w->dieButton(step % 6), Qt::LeftButton, {}, QPoint(4, 4));
@@ -252,15 +247,15 @@ class GameClosesTest : public QObject {
   Seen title() { return closeAndSee(startProgram()); }
   Seen titleLeaguePair() {
     TitleWindow* title = startProgram();
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
     return closeAndSee(title);
   }
   Seen titleResetQuestion() {
     TitleWindow* title = startProgram();
     boxes_.closeText = text::askResetLeague;
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
     mark();
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
     return seen();
   }
   Seen titleNoLeagueNotice() {
@@ -281,18 +276,18 @@ class GameClosesTest : public QObject {
   Seen draft() {
     TitleWindow* title = startProgram();
     boxes_.answers = {true};
-    click(title->firstChoice());
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
+    clickCentre(title->firstChoice());
     DraftWindow* draft = shown<DraftWindow>();
     if (!draft) return {};
-    click(draft->findChild<QLabel*>("portrait3"));
+    clickCentre(draft->findChild<QLabel*>("portrait3"));
     return closeAndSee(draft);
   }
   Seen draftPastSeasons() {
     TitleWindow* title = startProgram();
     boxes_.answers = {true};
-    click(title->firstChoice());
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
+    clickCentre(title->firstChoice());
     DraftWindow* draft = shown<DraftWindow>();
     if (!draft) return {};
     Seen result;
@@ -301,10 +296,10 @@ class GameClosesTest : public QObject {
     return result;
   }
   Seen formationBeforeMatch() {
-    click(startProgram()->secondChoice());  // "練習試合"
+    clickCentre(startProgram()->secondChoice());  // "練習試合"
     FormationWindow* formation = shown<FormationWindow>();
     if (!formation) return {};
-    click(formation->okButton());  // on to the starter's pick
+    clickCentre(formation->okButton());  // on to the starter's pick
     return closeAndSee(formation);
   }
   Seen formationPastSeasons() {
@@ -344,7 +339,7 @@ class GameClosesTest : public QObject {
     boxes_.closeText = text::saved;
     mark();
     hover(match->control(MatchWindow::Control::fileHeader));
-    click(match->control(MatchWindow::Control::saveItem));
+    clickCentre(match->control(MatchWindow::Control::saveItem));
     return seen();
   }
   Seen matchPastSeasons() {
@@ -356,7 +351,7 @@ class GameClosesTest : public QObject {
     Seen result;
     atNextModal([&](QWidget* view) { result = closeAndSee(view); });
     hover(match->control(MatchWindow::Control::recordsHeader));
-    click(match->control(MatchWindow::Control::pastSeasonsItem));
+    clickCentre(match->control(MatchWindow::Control::pastSeasonsItem));
     return result;
   }
   Seen playersPitcherChange() {
@@ -369,9 +364,9 @@ class GameClosesTest : public QObject {
     Seen result;
     atNextModal([&](QWidget* change) {
       result = closeAndSee(change);
-      click(static_cast<FormationWindow*>(change)->changeOkButton());
+      clickCentre(static_cast<FormationWindow*>(change)->changeOkButton());
     });
-    click(match->fieldingButton(3));
+    clickCentre(match->fieldingButton(3));
     return result;
   }
   // The stamina check of the restored match's start-up opens it, over the title.
@@ -403,7 +398,7 @@ class GameClosesTest : public QObject {
     boxes_.closeText = text::savingLeague;
     boxes_.answers = {false};
     mark();
-    click(result->resultOk());
+    clickCentre(result->resultOk());
     return seen();
   }
   Seen resultQuitQuestion() {
@@ -411,32 +406,32 @@ class GameClosesTest : public QObject {
     if (!result) return {};
     boxes_.closeText = text::askQuit;
     mark();
-    click(result->resultOk());
+    clickCentre(result->resultOk());
     return seen();
   }
   Seen seasonEnd() {
     ResultWindow* result = officialResult(6);
     if (!result) return {};
-    click(result->resultOk());
+    clickCentre(result->resultOk());
     if (!result->seasonEndFrame()->isVisible()) return {};
     return closeAndSee(result);
   }
   Seen pastSeasonsAtTheSeasonsEnd() {
     ResultWindow* result = officialResult(6);
     if (!result) return {};
-    click(result->resultOk());
-    click(result->seasonEndOk());
+    clickCentre(result->resultOk());
+    clickCentre(result->seasonEndOk());
     if (!result->pastSeasonsFrame()->isVisible()) return {};
     return closeAndSee(result);
   }
   Seen seasonCloseQuestion() {
     ResultWindow* result = officialResult(6);
     if (!result) return {};
-    click(result->resultOk());
-    click(result->seasonEndOk());
+    clickCentre(result->resultOk());
+    clickCentre(result->seasonEndOk());
     boxes_.closeText = text::askQuit;
     mark();
-    click(result->seasonCloseOk());
+    clickCentre(result->seasonCloseOk());
     return seen();
   }
 

@@ -36,9 +36,12 @@
 #include "match/ui/match_window.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/support/screenshot.h"
+#include "tests/ui/support/pointer.h"
 
 using namespace dorimba;
 using namespace dorimba::ui;
+using dorimba::testing::clickCentre;
+using dorimba::testing::hover;
 
 namespace {
 
@@ -72,8 +75,6 @@ W* child(QWidget* window, const QString& name) {
   return w;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
 // The player's text as an input method commits it: one change for the whole name.
 void commitText(QLineEdit* box, const QString& text) {
   QInputMethodEvent event;
@@ -88,12 +89,6 @@ std::string lineOf(const testing_support::TempDir& dir, std::string_view name) {
 }
 
 void press(QWidget* w) { QTest::mousePress(w, Qt::LeftButton, {}, QPoint(4, 4)); }
-
-void hover(QWidget* w) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
-}
 
 // While a pitcher change's formation window is shown modally over the match: the player's
 // picks the first free name and presses its OK; the CP's gets the two seconds of its timer on
@@ -119,10 +114,10 @@ class ModalChanges final : public QObject {
       ++player;
       for (int s = 0; s < 9; ++s)
         if (change->nameLabel(s)->isEnabled()) {
-          click(change->nameLabel(s));
+          clickCentre(change->nameLabel(s));
           break;
         }
-      click(change->changeOkButton());
+      clickCentre(change->changeOkButton());
       return;
     }
     if (seen_ != change) ++cp;
@@ -174,24 +169,24 @@ class GameRoadTest : public QObject {
   ConfirmedList draftByClicks(const QString& teamName) {
     DraftWindow* draft = shown<DraftWindow>();
     if (!draft) return {};
-    for (int k : {4, 8, 2, 10, 3, 12, 16, 0, 6}) click(child<QLabel>(draft, QStringLiteral("portrait%1").arg(k)));
+    for (int k : {4, 8, 2, 10, 3, 12, 16, 0, 6}) clickCentre(child<QLabel>(draft, QStringLiteral("portrait%1").arg(k)));
     auto* next = child<QPushButton>(draft, "command1");
-    for (int guard = 0; next->isVisible() && guard < 8; ++guard) click(next);
+    for (int guard = 0; next->isVisible() && guard < 8; ++guard) clickCentre(next);
     if (draft->draft().phase() == DraftPhase::lottery) {
       for (int t = 0; t < 18; t += 2) {
         auto* ticket = child<QLabel>(draft, QStringLiteral("ticket%1").arg(t));
-        if (ticket->isVisible()) click(ticket);
+        if (ticket->isVisible()) clickCentre(ticket);
       }
-      click(child<QPushButton>(draft, "command4"));
+      clickCentre(child<QPushButton>(draft, "command4"));
     }
-    if (draft->draft().phase() == DraftPhase::assignment) click(child<QPushButton>(draft, "command2"));
+    if (draft->draft().phase() == DraftPhase::assignment) clickCentre(child<QPushButton>(draft, "command2"));
     if (draft->draft().phase() != DraftPhase::naming) return {};
     testing::saveScreenshot(draft, "road_draft");
     commitText(child<QLineEdit>(draft, "text1"), teamName);
     auto* nameNext = child<QPushButton>(draft, "command3");
-    click(nameNext);
+    clickCentre(nameNext);
     const ConfirmedList drafted = draft->draft().board().playerConfirmed;
-    click(nameNext);
+    clickCentre(nameNext);
     return drafted;
   }
 
@@ -201,16 +196,16 @@ class GameRoadTest : public QObject {
     FormationWindow* formation = shown<FormationWindow>();
     if (!formation) return -1;
     const QString first = formation->nameLabel(a)->text(), second = formation->nameLabel(b)->text();
-    click(formation->nameLabel(a));
-    click(formation->nameLabel(b));
+    clickCentre(formation->nameLabel(a));
+    clickCentre(formation->nameLabel(b));
     if (formation->nameLabel(a)->text() != second || formation->nameLabel(b)->text() != first) return -1;
-    click(formation->okButton());
+    clickCentre(formation->okButton());
     int starter = -1;
     for (int n = 0; n < 9 && starter < 0; ++n)
       if (formation->nameLabel((from + n) % 9)->isEnabled()) starter = (from + n) % 9;
-    click(formation->nameLabel(starter));
+    clickCentre(formation->nameLabel(starter));
     testing::saveScreenshot(formation, "road_formation");
-    click(formation->okButton());
+    clickCentre(formation->okButton());
     return starter;
   }
 
@@ -240,18 +235,18 @@ class GameRoadTest : public QObject {
       if (s.battingPanelVisible || s.fieldingPanelVisible) {
         if (++rest == saveAtRest) {
           hover(window->control(MatchWindow::Control::fileHeader));
-          click(window->control(MatchWindow::Control::saveItem));
+          clickCentre(window->control(MatchWindow::Control::saveItem));
           if (lineOf(file::leagueState) != "2\r\n") return false;  // the save did not run
           testing::saveScreenshot(window, "road_match");
-          click(window->control(MatchWindow::Control::endItem));
+          clickCentre(window->control(MatchWindow::Control::endItem));
           return true;
         }
       }
       if (s.battingPanelVisible) {
         const int k = pitch++ % 4;
-        click(window->battingButton(k));
+        clickCentre(window->battingButton(k));
         if (window->machine().state().battingPanelVisible)
-          click(window->battingButton(0));  // refused: a steal with nobody on base
+          clickCentre(window->battingButton(0));  // refused: a steal with nobody on base
         else
           battingUsed_.insert(k);
         continue;
@@ -259,13 +254,13 @@ class GameRoadTest : public QObject {
       if (s.fieldingPanelVisible) {
         if (!changedPitcher && s.halfInning >= 10) {
           changedPitcher = true;
-          click(window->fieldingButton(3));  // returns once the change window has closed
+          clickCentre(window->fieldingButton(3));  // returns once the change window has closed
           continue;
         }
         const int k = pitch++ % 3;
-        click(window->fieldingButton(k));
+        clickCentre(window->fieldingButton(k));
         if (window->machine().state().fieldingPanelVisible)
-          click(window->fieldingButton(0));  // refused: watching the runners on empty bases
+          clickCentre(window->fieldingButton(0));  // refused: watching the runners on empty bases
         else
           fieldingUsed_.insert(k);
         continue;
@@ -300,7 +295,7 @@ class GameRoadTest : public QObject {
     testing::saveScreenshot(result, "road_result");
     const QString headline = result->headline()->text();
     if (!headline.endsWith(qs(text::victory)) && headline != qs(text::draw)) return nullptr;
-    click(result->resultOk());
+    clickCentre(result->resultOk());
     if (messages_.shown().empty() || messages_.shown()[0].text != text::savingLeague) return nullptr;
     return result;
   }
@@ -325,11 +320,11 @@ class GameRoadTest : public QObject {
     QVERIFY(title);
     QCOMPARE(shownWindows(), 1);
     testing::saveScreenshot(title, "road_title");
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
     QCOMPARE(title->firstChoice()->text(), qs(text::titleNewLeague));
     QCOMPARE(title->secondChoice()->text(), qs(text::titleContinue));
     messages_.answer(true);
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
     QCOMPARE(qs(messages_.shown().back().text), qs(text::askResetLeague));
     QCOMPARE(lineOf(file::leagueState), std::string("0\r\n"));
     const ConfirmedList drafted = draftByClicks(QStringLiteral("ドリンバーズ"));
@@ -341,8 +336,8 @@ class GameRoadTest : public QObject {
       if (match > 1) {
         title = shown<TitleWindow>();
         QVERIFY2(title, where);
-        click(title->firstChoice());
-        click(title->secondChoice());
+        clickCentre(title->firstChoice());
+        clickCentre(title->secondChoice());
       }
       FormationWindow* formation = shown<FormationWindow>();
       QVERIFY2(formation, where);
@@ -371,8 +366,8 @@ class GameRoadTest : public QObject {
         QCOMPARE(endStatus_, 0);
         title = startProgram();
         QVERIFY(title);
-        click(title->firstChoice());
-        click(title->secondChoice());
+        clickCentre(title->firstChoice());
+        clickCentre(title->secondChoice());
         matchWindow = shown<MatchWindow>();
         QVERIFY2(matchWindow, where);
         QVERIFY(matchWindow->machine().restored());
@@ -402,14 +397,14 @@ class GameRoadTest : public QObject {
       QVERIFY(result->championText()->text().endsWith(wins == losses ? qs(text::bothChampions)
                                                                       : qs(text::championSuffix)));
       testing::saveScreenshot(result, "road_season_end");
-      click(result->seasonEndOk());
+      clickCentre(result->seasonEndOk());
       QVERIFY(result->pastSeasonsFrame()->isVisible());
       QCOMPARE(result->pastCell(0, 1)->text(), wins > losses   ? qs(text::pastWinnerYou)
                                                : wins < losses ? qs(text::pastWinnerCp)
                                                                : qs(text::pastWinnerBoth));
       testing::saveScreenshot(result, "road_past_seasons");
       messages_.answer(false);
-      click(result->seasonCloseOk());
+      clickCentre(result->seasonCloseOk());
       QCOMPARE(lineOf(file::leagueState), std::string("0\r\n"));
       const auto past = DataFolder(dir.path()).read<PastSeasonsRecord>(file::pastSeasons);
       QVERIFY(past.ok());
@@ -425,11 +420,11 @@ class GameRoadTest : public QObject {
     // No league to continue; "はじめから" leads to the next league's draft.
     title = shown<TitleWindow>();
     QVERIFY(title);
-    click(title->firstChoice());
-    click(title->secondChoice());
+    clickCentre(title->firstChoice());
+    clickCentre(title->secondChoice());
     QCOMPARE(qs(messages_.shown().back().text), qs(text::noLeagueData));
     messages_.answer(true);
-    click(title->firstChoice());
+    clickCentre(title->firstChoice());
     QVERIFY(shown<DraftWindow>());
     QCOMPARE(ended_, 1);
   }
@@ -446,7 +441,7 @@ class GameRoadTest : public QObject {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       before[entry.path().filename().string()] = dir.bytesOf(entry.path().filename().string());
 
-    click(title->secondChoice());
+    clickCentre(title->secondChoice());
     QVERIFY(game_->session().practice());
     FormationWindow* formation = shown<FormationWindow>();
     QVERIFY(formation);
@@ -459,7 +454,7 @@ class GameRoadTest : public QObject {
     QVERIFY(result);
     QCOMPARE(result->resultFrame()->title(), qs(text::resultFramePractice));
     messages_.answer(false);
-    click(result->resultOk());
+    clickCentre(result->resultOk());
     QCOMPARE(qs(messages_.shown().back().text), qs(text::askQuit));
     QVERIFY(shown<TitleWindow>());
 

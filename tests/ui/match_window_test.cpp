@@ -19,11 +19,13 @@
 #include "play/pitcher_change.h"
 #include "tests/support/match_folder.h"
 #include "tests/support/play_doubles.h"
+#include "tests/ui/support/pointer.h"
 #include "tests/ui/support/screenshot.h"
 
 using namespace dorimba;
 using namespace dorimba::ui;
 using Control = MatchWindow::Control;
+using dorimba::testing::hover;
 
 namespace {
 
@@ -66,13 +68,6 @@ class Changes final : public PitcherChangeOpener {
 
 QString rn(int k) { return qs(characterRoster[k]); }
 QString tq(std::string_view t) { return qs(t); }
-
-// The pointer moving over a widget (no button held).
-void hover(QWidget* w, QPoint at = QPoint(2, 2)) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
-}
 
 // The place of a control in the window's client area.
 QRect placeIn(const QWidget* window, const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
