@@ -27,6 +27,12 @@ void removeQuietly(const std::filesystem::path& p) {
   std::filesystem::remove(p, ignored);
 }
 
+// The staged files of an action that never reached its commit point: nothing names them, and
+// one that stays is a temporary file the next start removes.
+void dropStaged(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) {
+  for (const auto& entry : entries) removeQuietly(entry.second);
+}
+
 // Writes a new file whole and flushes it: on disk before any rename, so a crash leaves the old
 // file or the new one, never a stub.
 bool writeFlushed(const std::filesystem::path& path, const std::string& bytes) {
@@ -246,19 +252,17 @@ bool DataFolder::removeFile(const std::filesystem::path& path) const {
 
 std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const {
   const std::string failed = fileMessage(file::journal, text::fileWriteFailed);
-  // Before the journal is in place nothing names the staged files: what stays is a temporary
-  // file of an action that never committed, and the next start removes it.
-  auto dropStaged = [&] {
-    for (const auto& entry : entries) removeQuietly(entry.second);
-    return failed;
-  };
   const std::filesystem::path temp = tempPathOf(file::journal);
-  if (!writeFlushed(temp, journalText(entries))) return dropStaged();
+  if (!writeFlushed(temp, journalText(entries))) {
+    dropStaged(entries);
+    return failed;
+  }
   std::error_code ec;
   std::filesystem::rename(temp, pathOf(file::journal), ec);
   if (ec) {
     removeQuietly(temp);
-    return dropStaged();
+    dropStaged(entries);
+    return failed;
   }
   // Not known to be on disk, so not committed: taken back. The staged files go only once the
   // journal is known to be gone, since one still there would read them as renames done. A
@@ -369,7 +373,7 @@ std::string WriteBatch::commit() {
   for (std::size_t i = 0; i < staged.size(); ++i) {
     const std::filesystem::path temp = folder_.tempPathOf(staged[i].first);
     if (std::string e = folder_.writeTemp(staged[i].first, temp, bytes[i]); !e.empty()) {
-      for (const auto& entry : entries) removeQuietly(entry.second);
+      dropStaged(entries);
       return e;
     }
     entries.emplace_back(staged[i].first, temp);
