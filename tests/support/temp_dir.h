@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,5 +42,21 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Every entry of a folder by name with its bytes; a folder or anything else that is not a plain
+// file stands as "<folder>" or "<other>", never opened (a pipe would wait for a writer).
+inline std::map<std::string, std::string> contentsOf(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string& bytes = out[entry.path().filename().string()];
+    if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+      bytes = entry.is_directory() ? "<folder>" : "<other>";
+    }
+  }
+  return out;
+}
 
 }  // namespace dorimba::testing_support

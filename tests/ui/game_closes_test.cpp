@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,12 +37,14 @@
 #include "league/ui/title_window.h"
 #include "match/ui/match_window.h"
 #include "tests/support/match_folder.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui/support/pointer.h"
 
 using namespace dorimba;
 using namespace dorimba::ui;
 using dorimba::testing::clickCentre;
 using dorimba::testing::hover;
+using dorimba::testing_support::contentsOf;
 
 namespace {
 
@@ -80,15 +81,6 @@ W* shown() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* typed = dynamic_cast<W*>(w); typed && w->isVisible()) return typed;
   return nullptr;
-}
-
-std::map<std::string, std::string> contentsOf(const std::filesystem::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    out[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
-  }
-  return out;
 }
 
 // The message boxes of a row: the one with `closeText` is shown as the program shows it and

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,20 +29,7 @@ namespace {
 
 using Folder = std::map<std::string, std::string>;
 
-Folder contentsOf(const std::filesystem::path& dir) {
-  Folder out;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::string& bytes = out[entry.path().filename().string()];
-    // Only a plain file is opened: a pipe would wait for a writer.
-    if (entry.is_regular_file()) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), {});
-    } else {
-      bytes = entry.is_directory() ? "<folder>" : "<other>";
-    }
-  }
-  return out;
-}
+using testing_support::contentsOf;
 Folder contentsOf(const testing_support::TempDir& dir) { return contentsOf(dir.path()); }
 
 int shownTitles() {
@@ -80,9 +66,10 @@ class GameStartTest : public QObject {
   int ended_ = 0;
   int endStatus_ = -1;
 
-  std::unique_ptr<Game> start(const testing_support::TempDir& dir) { return start(dir.path()); }
-  std::unique_ptr<Game> start(const std::filesystem::path& folder) {
-    auto game = std::make_unique<Game>(DataFolder(folder), random_, clock_, messages_);
+  std::unique_ptr<Game> start(const testing_support::TempDir& dir) { return start(DataFolder(dir.path())); }
+  std::unique_ptr<Game> start(const std::filesystem::path& folder) { return start(DataFolder(folder)); }
+  std::unique_ptr<Game> start(DataFolder folder) {
+    auto game = std::make_unique<Game>(std::move(folder), random_, clock_, messages_);
     game->onEnd = [this](int status) {
       ++ended_;
       endStatus_ = status;
@@ -202,12 +189,7 @@ class GameStartTest : public QObject {
     folder.setTempWrittenHook([&](const std::filesystem::path& temp) {
       return temp.filename().string().starts_with(file::pastSeasons) ? full : std::string();
     });
-    Game game(std::move(folder), random_, clock_, messages_);
-    game.onEnd = [this](int status) {
-      ++ended_;
-      endStatus_ = status;
-    };
-    game.start();
+    auto game = start(std::move(folder));
     QCOMPARE(messages_.notices(), std::vector<std::string>{full});
     QCOMPARE(ended_, 1);
     QCOMPARE(endStatus_, 1);
