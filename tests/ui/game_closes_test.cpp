@@ -149,6 +149,13 @@ class GameClosesTest : public QObject {
     closeFromOutside(window);
     return seen();
   }
+  // Does what shows the box with `text`, which is then closed from outside.
+  Seen closeTheBoxAndSee(std::string_view text, const std::function<void()>& showIt) {
+    boxes_.closeText = text;
+    mark();
+    showIt();
+    return seen();
+  }
 
   // `act` runs on the next modal window (not a box) once it shows, inside its modal loop.
   void atNextModal(std::function<void(QWidget*)> act) {
@@ -244,26 +251,17 @@ class GameClosesTest : public QObject {
   }
   Seen titleResetQuestion() {
     TitleWindow* title = startProgram();
-    boxes_.closeText = text::askResetLeague;
     clickCentre(title->firstChoice());
-    mark();
-    clickCentre(title->firstChoice());
-    return seen();
+    return closeTheBoxAndSee(text::askResetLeague, [&] { clickCentre(title->firstChoice()); });
   }
   Seen titleNoLeagueNotice() {
     startProgram();
-    boxes_.closeText = text::noLeagueData;
-    mark();
-    continueLeague();
-    return seen();
+    return closeTheBoxAndSee(text::noLeagueData, [&] { continueLeague(); });
   }
   Seen startNotice() {
     FolderLock otherGame;
     if (!otherGame.take(DataFolder(dir_->path())).empty()) return {};
-    boxes_.closeText = text::folderInUse;
-    mark();
-    startProgram();
-    return seen();
+    return closeTheBoxAndSee(text::folderInUse, [&] { startProgram(); });
   }
   Seen draft() {
     TitleWindow* title = startProgram();
@@ -328,11 +326,10 @@ class GameClosesTest : public QObject {
     // A restored match can be saved again from its next rest point on.
     play([](const MatchState& s) { return s.saveItemEnabled && (s.battingPanelVisible || s.fieldingPanelVisible); });
     MatchWindow* match = shown<MatchWindow>();
-    boxes_.closeText = text::saved;
-    mark();
-    hover(match->control(MatchWindow::Control::fileHeader));
-    clickCentre(match->control(MatchWindow::Control::saveItem));
-    return seen();
+    return closeTheBoxAndSee(text::saved, [&] {
+      hover(match->control(MatchWindow::Control::fileHeader));
+      clickCentre(match->control(MatchWindow::Control::saveItem));
+    });
   }
   Seen matchPastSeasons() {
     laySavedMatch(0, true);
@@ -387,19 +384,13 @@ class GameClosesTest : public QObject {
   Seen resultSavingNotice() {
     ResultWindow* result = officialResult(0);
     if (!result) return {};
-    boxes_.closeText = text::savingLeague;
     boxes_.answers = {false};
-    mark();
-    clickCentre(result->resultOk());
-    return seen();
+    return closeTheBoxAndSee(text::savingLeague, [&] { clickCentre(result->resultOk()); });
   }
   Seen resultQuitQuestion() {
     ResultWindow* result = officialResult(0);
     if (!result) return {};
-    boxes_.closeText = text::askQuit;
-    mark();
-    clickCentre(result->resultOk());
-    return seen();
+    return closeTheBoxAndSee(text::askQuit, [&] { clickCentre(result->resultOk()); });
   }
   Seen seasonEnd() {
     ResultWindow* result = officialResult(6);
@@ -421,10 +412,7 @@ class GameClosesTest : public QObject {
     if (!result) return {};
     clickCentre(result->resultOk());
     clickCentre(result->seasonEndOk());
-    boxes_.closeText = text::askQuit;
-    mark();
-    clickCentre(result->seasonCloseOk());
-    return seen();
+    return closeTheBoxAndSee(text::askQuit, [&] { clickCentre(result->seasonCloseOk()); });
   }
 
   struct Row {
