@@ -72,8 +72,17 @@ std::string_view dropNumber(std::string_view& name) {
   return digits;
 }
 
+// Whether the digits are a number of type T: the game writes no longer one into a name.
+template <class T>
+bool fitsIn(std::string_view digits) {
+  T value{};
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return ec == std::errc() && end == digits.data() + digits.size();
+}
+
 // A temporary file of ours: "<file>.<pid>.<n>.tmp" as written now, or "<file>.<n>.tmp" of an
-// older game, where <file> is a file of the game's own.
+// older game, where <file> is a file of the game's own and the numbers are a process id and a
+// count as the game keeps them.
 struct TempName {
   std::string_view of;   // the file it is to replace
   std::string_view pid;  // of the process that wrote it; empty in the older form
@@ -83,10 +92,10 @@ struct TempName {
 std::optional<TempName> ourTemp(std::string_view name) {
   if (!name.ends_with(kTempSuffix)) return std::nullopt;
   name.remove_suffix(kTempSuffix.size());
-  if (dropNumber(name).empty()) return std::nullopt;
+  if (!fitsIn<unsigned long>(dropNumber(name))) return std::nullopt;
   if (isOurFileName(name)) return TempName{name, {}};
   const std::string_view pid = dropNumber(name);
-  if (pid.empty() || !isOurFileName(name)) return std::nullopt;
+  if (!fitsIn<pid_t>(pid) || !isOurFileName(name)) return std::nullopt;
   return TempName{name, pid};
 }
 
@@ -223,19 +232,22 @@ std::string DataFolder::writeTemp(std::string_view fileName, const std::filesyst
 }
 
 std::string DataFolder::renameIntoPlace(std::string_view fileName, const std::filesystem::path& temp) const {
-  std::error_code ec;
-  std::filesystem::rename(temp, pathOf(fileName), ec);
-  if (ec) return fileMessage(fileName, text::fileWriteFailed);
+  if (!renameFile(temp, pathOf(fileName))) return fileMessage(fileName, text::fileWriteFailed);
   if (renamed_) renamed_(pathOf(fileName));
   return {};
 }
 
+DataFolder::DiskFault DataFolder::faultAt(DiskStep step, const std::filesystem::path& path) const {
+  return fault_ ? fault_(step, path) : DiskFault::none;
+}
+
 bool DataFolder::flushFolder() const {
-  if (fault_ && fault_(DiskStep::flush, dir_)) return false;
+  const DiskFault fault = faultAt(DiskStep::flush, dir_);
+  if (fault == DiskFault::failed) return false;
   const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  return ::close(fd) == 0 && ok && fault == DiskFault::none;
 }
 
 // One file is a batch of one: written whole, renamed and the folder flushed, with no journal.
@@ -244,10 +256,33 @@ std::string DataFolder::writeFields(std::string_view fileName, const Fields& fie
 }
 
 bool DataFolder::removeFile(const std::filesystem::path& path) const {
-  if (fault_ && fault_(DiskStep::removal, path)) return false;
+  const DiskFault fault = faultAt(DiskStep::removal, path);
+  if (fault == DiskFault::failed) return false;
   std::error_code ec;
   std::filesystem::remove(path, ec);
-  return !ec;
+  return !ec && fault == DiskFault::none;
+}
+
+bool DataFolder::renameFile(const std::filesystem::path& from, const std::filesystem::path& to) const {
+  const DiskFault fault = faultAt(DiskStep::rename, to);
+  if (fault == DiskFault::failed) return false;
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  return !ec && fault == DiskFault::none;
+}
+
+// Not known to be on disk, so not committed. The staged files go only once the journal is known
+// to be gone, since one still there would read them as renames done. A journal that cannot be
+// removed keeps them all, and the action is finished whole later, as after any failure past the
+// commit point; one removed but not known to be so on disk leaves them to the next start, which
+// finds them named by it or not.
+void DataFolder::takeBackJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const {
+  if (!removeFile(pathOf(file::journal))) {
+    markJournalPending();
+    return;
+  }
+  if (flushFolder())
+    for (const auto& entry : entries) removeFile(entry.second);
 }
 
 std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const {
@@ -257,25 +292,23 @@ std::string DataFolder::placeJournal(const std::vector<std::pair<std::string, st
     dropStaged(entries);
     return failed;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, pathOf(file::journal), ec);
-  if (ec) {
-    removeQuietly(temp);
-    dropStaged(entries);
+  if (!renameFile(temp, pathOf(file::journal))) {
+    // A rename reported failed may have been done all the same, so the journal is looked for.
+    // Until it is known to be gone it may name the staged files, and one that cannot be told
+    // is left to the recovery that every read and write of the folder now runs first.
+    struct stat st;
+    if (::lstat(pathOf(file::journal).c_str(), &st) == 0) {
+      takeBackJournal(entries);
+    } else if (errno != ENOENT) {
+      markJournalPending();
+    } else {
+      removeQuietly(temp);
+      dropStaged(entries);
+    }
     return failed;
   }
-  // Not known to be on disk, so not committed: taken back. The staged files go only once the
-  // journal is known to be gone, since one still there would read them as renames done. A
-  // journal that cannot be removed keeps them all, and the action is finished whole later, as
-  // after any failure past the commit point; one removed but not known to be so on disk leaves
-  // them to the next start, which finds them named by it or not.
   if (!flushFolder()) {
-    if (!removeFile(pathOf(file::journal))) {
-      markJournalPending();
-      return failed;
-    }
-    if (flushFolder())
-      for (const auto& entry : entries) removeFile(entry.second);
+    takeBackJournal(entries);
     return failed;
   }
   if (journalPlaced_) journalPlaced_(pathOf(file::journal));
@@ -320,11 +353,9 @@ std::string DataFolder::recover(FolderHold hold) const {
         firstThere = i;
       }
     }
-    for (std::size_t i = firstThere; i < entries.size(); ++i) {
-      std::error_code ec;
-      std::filesystem::rename(dir_ / entries[i].second, pathOf(entries[i].first), ec);
-      if (ec) return stillPending(fileMessage(entries[i].first, text::fileWriteFailed));
-    }
+    for (std::size_t i = firstThere; i < entries.size(); ++i)
+      if (!renameFile(dir_ / entries[i].second, pathOf(entries[i].first)))
+        return stillPending(fileMessage(entries[i].first, text::fileWriteFailed));
     if (std::string e = clearJournal(entries.back().first); !e.empty()) return stillPending(std::move(e));
   }
   journalPending_ = false;

@@ -74,11 +74,14 @@ class DataFolder {
   // folder flushed (the commit point), before the first rename.
   using JournalPlacedHook = std::function<void(const std::filesystem::path& journal)>;
   void setJournalPlacedHook(JournalPlacedHook hook) { journalPlaced_ = std::move(hook); }
-  // Test seam: asked before each flush of the folder (with the folder) and each removal of a
-  // file that a journal in place may name (with the file: the journal, and the staged files
-  // when a journal is taken back); true makes that step fail, as a failing disk would.
-  enum class DiskStep { flush, removal };
-  using FaultHook = std::function<bool(DiskStep step, const std::filesystem::path& path)>;
+  // Test seam: asked before each flush of the folder (with the folder), each removal of a file
+  // that a journal in place may name (with the file: the journal, and the staged files when a
+  // journal is taken back) and each rename into place (with the file it replaces, the journal
+  // among them); the answer makes that step fail undone, as a failing disk would, or be done
+  // and still reported failed, as a network file system that retries a call can.
+  enum class DiskStep { flush, removal, rename };
+  enum class DiskFault { none, failed, doneButReportedFailed };
+  using FaultHook = std::function<DiskFault(DiskStep step, const std::filesystem::path& path)>;
   void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
 
   // The steps of a write, shared with WriteBatch. Each gives an empty text or the message.
@@ -92,9 +95,9 @@ class DataFolder {
   bool flushFolder() const;
   // Puts the batch's journal in place: the commit point. `entries` are target and staged
   // file, in the order of the renames. On a failure the staged files are removed once no
-  // journal is known to name them; a journal that cannot be removed stays pending, as after
-  // the commit point, and one whose removal is not known to be on disk leaves them for the
-  // next start.
+  // journal is known to name them; a journal that cannot be removed, or that a failed rename
+  // may or may not have put there, stays pending, as after the commit point, and one whose
+  // removal is not known to be on disk leaves them for the next start.
   std::string placeJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const;
   // After the last rename of a batch: its names flushed, the journal removed.
   std::string clearJournal(std::string_view lastFile) const;
@@ -106,6 +109,11 @@ class DataFolder {
  private:
   // Removes a file that a journal may name; true once its name is gone (or was never there).
   bool removeFile(const std::filesystem::path& path) const;
+  DiskFault faultAt(DiskStep step, const std::filesystem::path& path) const;
+  // Renames `from` over `to`; true when the file system says it was done.
+  bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  // Takes back a journal that is in place but not known to be on disk.
+  void takeBackJournal(const std::vector<std::pair<std::string, std::filesystem::path>>& entries) const;
 
   std::filesystem::path dir_;
   TempWrittenHook tempWritten_;

@@ -478,15 +478,19 @@ INSTANTIATE_TEST_SUITE_P(
                      std::filesystem::create_directory(data / kHitsTemp);
                      putJournal(data, "anda.dzm\t" + kHitsTemp + "\n");
                    }},
-        // A name too long for the file system: whether it is still there cannot be told, so it
-        // is not taken as renamed, and the file it would replace is named.
-        CraftedRow{"staged_file_whose_status_cannot_be_had",
+        // The game's temporary names hold a process id and a count it can keep; a longer one,
+        // even one too long for the file system, was never written by it.
+        CraftedRow{"staged_file_with_a_process_id_longer_than_any",
                    [](const auto& data, const auto&) {
                      put(data / kHitsTemp, kNew);
-                     putJournal(data, "anda.dzm\t" + kHitsTemp + "\nhensei.dzm\thensei.dzm." + std::string(250, '1') +
-                                          ".1.tmp\n");
-                   },
-                   fileMessage(file::lineup, text::fileWriteFailed)}),
+                     putJournal(data, "anda.dzm\t" + kHitsTemp + "\ndasu.dzm\tdasu.dzm." + std::string(300, '1') +
+                                          ".2.tmp\n");
+                   }},
+        CraftedRow{"staged_file_with_a_count_longer_than_any",
+                   [](const auto& data, const auto&) {
+                     put(data / "anda.dzm.4242.99999999999999999999999.tmp", kNew);
+                     putJournal(data, "anda.dzm\tanda.dzm.4242.99999999999999999999999.tmp\n");
+                   }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A folder that could not be locked may have another game writing in it: its temporary files

@@ -61,38 +61,65 @@ class Tripwire {
   std::vector<Event> events_;
 };
 
-// Fails the folder's flushes and removals named in `failing` once armed, and records every one
-// it is asked about, by name and count: "flush 2" is the folder's second flush, "anda.dzm 1"
-// the first removal of anda.dzm's temporary file, "dorimba.journal 1" the journal's.
+using Fault = DataFolder::DiskFault;
+// Steps of the disk by name and count, with what each does.
+using Faults = std::map<std::string, Fault>;
+
+// Once armed, makes the steps of the folder named in `faults` fail, and records every step it
+// is asked about, by name and count: "temp anda.dzm 1" is the first temporary file of anda.dzm
+// written whole, "flush 2" the folder's second flush, "rename anda.dzm 1" the first rename onto
+// anda.dzm, "anda.dzm 1" the first removal of anda.dzm's temporary file, "dorimba.journal 1"
+// the journal's first removal. A temporary file's write can only fail.
 class FailingDisk {
  public:
-  FailingDisk(DataFolder& folder, std::set<std::string> failing) : failing_(std::move(failing)) {
+  FailingDisk(DataFolder& folder, Faults faults) : faults_(std::move(faults)) {
     folder.setFaultHook([this](DataFolder::DiskStep step, const fs::path& path) {
-      if (!armed_) return false;
-      std::string name = step == DataFolder::DiskStep::flush ? "flush" : path.filename().string();
-      if (const std::size_t dzm = name.find(".dzm"); dzm != std::string::npos) name.resize(dzm + 4);
-      const std::string asked = name + " " + std::to_string(++counts_[name]);
-      asked_.push_back(asked);
-      return failing_.count(asked) > 0;
+      using Disk = DataFolder::DiskStep;
+      return ask(step == Disk::flush ? "flush" : (step == Disk::rename ? "rename " : "") + fileOf(path));
+    });
+    folder.setTempWrittenHook([this](const fs::path& temp) {
+      return ask("temp " + fileOf(temp)) == Fault::none ? std::string() : "cannot write " + temp.filename().string();
     });
   }
   void arm() { armed_ = true; }
+  // The disk mended: every step from now on is done as asked.
+  void mend() { faults_.clear(); }
   const std::vector<std::string>& asked() const { return asked_; }
 
  private:
-  std::set<std::string> failing_;
+  static std::string fileOf(const fs::path& path) {
+    std::string name = path.filename().string();
+    if (const std::size_t dzm = name.find(".dzm"); dzm != std::string::npos) name.resize(dzm + 4);
+    return name;
+  }
+  Fault ask(const std::string& name) {
+    if (!armed_) return Fault::none;
+    const std::string asked = name + " " + std::to_string(++counts_[name]);
+    asked_.push_back(asked);
+    const auto fault = faults_.find(asked);
+    return fault == faults_.end() ? Fault::none : fault->second;
+  }
+
+  Faults faults_;
   bool armed_ = false;
   std::map<std::string, int> counts_;
   std::vector<std::string> asked_;
 };
 
-// An action with what leads up to it; arm() is called just before the action itself. Returns
-// an empty text when the action went through.
-using Action = std::function<std::string(DataFolder& folder, const std::function<void()>& arm)>;
+// What a test does around an action: arm() just before the action itself, and afterFailure()
+// once the action has failed and shown its notice, which says whether the window then takes its
+// next step: its control pressed again, or the road it goes on by.
+struct Around {
+  std::function<void()> arm;
+  std::function<bool()> afterFailure = [] { return false; };
+};
+
+// An action with what leads up to it. Returns an empty text when the action went through.
+using Action = std::function<std::string(DataFolder& folder, const Around& around)>;
 
 // ---- The actions ----
 
-std::string matchSave(DataFolder& folder, const std::function<void()>& arm) {
+std::string matchSave(DataFolder& folder, const Around& around) {
   putAll(folder.dir(), {{std::string(file::leagueState), recordBytes(LeagueStateRecord{1})}});
   Session session;
   MatchRun run(session, folder);
@@ -105,8 +132,9 @@ std::string matchSave(DataFolder& folder, const std::function<void()>& arm) {
   for (auto f : {file::playerHits, file::playerAtBats, file::playerRbi, file::playerHomeRuns})
     older[std::string(f)] = recordBytes(zeroPlayerTotals());
   putAll(folder.dir(), older);
-  arm();
-  if (!run.machine->clickSave()) return "not saved: " + run.messages.notices().back();
+  around.arm();
+  while (!run.machine->clickSave())
+    if (!around.afterFailure()) return "not saved: " + run.messages.notices().back();
   return {};
 }
 
@@ -143,20 +171,21 @@ ResultSheet finishedMatch(const char* wins, const char* losses, const char* draw
   return sheet;
 }
 
-std::string resultOk(DataFolder& folder, const std::function<void()>& arm) {
+std::string resultOk(DataFolder& folder, const Around& around) {
   Session session;
   ScriptedMessages messages;
   ResultTaken exits;
   ResultRules rules(finishedMatch("3", "1", "1"), folder, session, messages, exits);
   rules.load();
   messages.answer(false);
-  arm();
-  rules.resultOk();
+  around.arm();
+  do rules.resultOk();
+  while (exits.taken.empty() && around.afterFailure());
   if (exits.taken != "title") return "result OK: " + messages.notices().back();
   return {};
 }
 
-std::string seasonClose(DataFolder& folder, const std::function<void()>& arm) {
+std::string seasonClose(DataFolder& folder, const Around& around) {
   Session session;
   ScriptedMessages messages;
   ResultTaken exits;
@@ -166,13 +195,14 @@ std::string seasonClose(DataFolder& folder, const std::function<void()>& arm) {
   rules.seasonEndOk();
   if (rules.sheet().front != ResultFrame::pastSeasons) return "no past seasons";
   messages.answer(false);
-  arm();
-  rules.seasonCloseOk();
+  around.arm();
+  do rules.seasonCloseOk();
+  while (exits.taken.empty() && around.afterFailure());
   if (exits.taken != "title") return "season close: " + messages.notices().back();
   return {};
 }
 
-std::string reset(DataFolder& folder, const std::function<void()>& arm) {
+std::string reset(DataFolder& folder, const Around& around) {
   Session session;
   ScriptedMessages messages;
   TitleTaken exits;
@@ -180,9 +210,25 @@ std::string reset(DataFolder& folder, const std::function<void()>& arm) {
   title.load();
   title.clickFirst();
   messages.answer(true);
-  arm();
+  around.arm();
   title.clickFirst();
-  if (exits.taken != "draft") return "reset: " + messages.notices().back();
+  if (exits.taken.empty() && around.afterFailure()) {
+    // The continue goes by the league the files now hold: into its saved match when the reset
+    // never reached its commit point, else nowhere, since the league was emptied.
+    title.clickSecond();
+    Loaded<LeagueStateRecord> onDisk = folder.read<LeagueStateRecord>(file::leagueState);
+    if (!onDisk) return "league state: " + onDisk.error();
+    if (exits.taken == "match") return onDisk->state == 2 ? "" : "the continue resumed a match of the emptied league";
+    if (!exits.taken.empty() || onDisk->state != 0) return "the continue went by a league state the files do not hold";
+    messages.answer(true);
+    title.clickFirst();
+  }
+  if (exits.taken != "draft") {
+    // The reset's own notice, and the title's when it cannot read the league state again.
+    std::string shown = "reset:";
+    for (const std::string& notice : messages.notices()) shown += " " + notice;
+    return shown;
+  }
   return {};
 }
 
@@ -194,7 +240,7 @@ struct DraftTaken final : DraftExits {
   void endProgram() override {}
 };
 
-std::string draftSave(DataFolder& folder, const std::function<void()>& arm) {
+std::string draftSave(DataFolder& folder, const Around& around) {
   putAll(folder.dir(), {{std::string(file::leagueState), recordBytes(LeagueStateRecord{0})}});
   Session session;
   ScriptedMessages messages;
@@ -209,13 +255,14 @@ std::string draftSave(DataFolder& folder, const std::function<void()>& arm) {
   draft.editTeamName("ドリンバーズ");
   draft.pressNameNext();
   if (draft.phase() != DraftPhase::saving) return "not at the save";
-  arm();
-  draft.pressNameNext();
+  around.arm();
+  do draft.pressNameNext();
+  while (!exits.formation && around.afterFailure());
   if (!exits.formation) return "draft save: " + messages.notices().back();
   return {};
 }
 
-std::string formationOk(DataFolder& folder, const std::function<void()>& arm) {
+std::string formationOk(DataFolder& folder, const Around& around) {
   putAll(folder.dir(), {{std::string(file::leagueState), recordBytes(LeagueStateRecord{1})}});
   Session session;
   ScriptedMessages messages;
@@ -229,13 +276,14 @@ std::string formationOk(DataFolder& folder, const std::function<void()>& arm) {
   formation.pressOk();
   formation.clickName(6);
   if (formation.state().formationStep != 2) return "no starter";
-  arm();
-  formation.pressOk();
+  around.arm();
+  do formation.pressOk();
+  while (exits.taken != "match" && around.afterFailure());
   if (exits.taken != "match") return "formation OK: " + messages.notices().back();
   return {};
 }
 
-std::string practiceFormationOk(DataFolder& folder, const std::function<void()>& arm) {
+std::string practiceFormationOk(DataFolder& folder, const Around& around) {
   Session session;
   session.practiceMode = GameMode::practice;
   ScriptedMessages messages;
@@ -246,22 +294,25 @@ std::string practiceFormationOk(DataFolder& folder, const std::function<void()>&
   if (!formation.load()) return "formation: " + messages.notices().back();
   formation.pressOk();
   formation.clickName(2);
-  arm();
-  formation.pressOk();
+  around.arm();
+  do formation.pressOk();
+  while (exits.taken != "match" && around.afterFailure());
   if (exits.taken != "match") return "formation OK: " + messages.notices().back();
   return {};
 }
 
-std::string restoreCopy(DataFolder& folder, const std::function<void()>& arm) {
+std::string restoreCopy(DataFolder& folder, const Around& around) {
   Session session;
   MatchRun run(session, folder);
-  arm();
-  if (!run.open(GameMode::official, LeagueState::savedMatch)) return "not restored: " + run.messages.notices().back();
+  around.arm();
+  // A restore that fails goes back to the title, whose continue restores the match again.
+  while (!run.open(GameMode::official, LeagueState::savedMatch))
+    if (!around.afterFailure()) return "not restored: " + run.messages.notices().back();
   return {};
 }
 
 template <FormationMode mode>
-std::string pitcherChange(DataFolder& folder, const std::function<void()>& arm) {
+std::string pitcherChange(DataFolder& folder, const Around& around) {
   Session session;
   session.formationMode = mode;
   ScriptedMessages messages;
@@ -271,23 +322,43 @@ std::string pitcherChange(DataFolder& folder, const std::function<void()>& arm) 
   MatchState match = testing::newMatch();
   Formation formation(session, folder, random, clock, messages, exits, &match);
   if (!formation.load()) return "formation: " + messages.notices().back();
+  auto failed = [&] { return !formation.state().closed || !messages.notices().empty(); };
   if (mode == FormationMode::playerPitcherChange) {
     formation.clickName(6);
-    arm();
+    around.arm();
     formation.pressChangeOk();
+    if (failed() && around.afterFailure()) {
+      messages.clear();
+      formation.pressChangeOk();
+    }
   } else {
     clock.set(7'000);
-    arm();
+    around.arm();
     formation.tick();
+    if (failed() && around.afterFailure()) {
+      // The window has closed and the match goes on, with the CP's pitcher the files name.
+      Loaded<PitcherAssignmentRecord> live = folder.read<PitcherAssignmentRecord>(file::livePitchers);
+      if (!live) return "live pitchers: " + live.error();
+      if (live->cpSlot != session.cpPitcherSlot)
+        return "the match goes on with a CP pitcher the files do not name";
+      return {};
+    }
   }
-  if (!formation.state().closed || !messages.notices().empty())
+  if (failed())
     return "change not recorded" + (messages.notices().empty() ? std::string() : ": " + messages.notices().back());
   return {};
 }
 
+// What the window does after the action's notice, once the disk is mended.
+enum class NextStep {
+  again,   // its control is pressed again
+  goesOn,  // it goes on by its road: the title's continue, the match after the CP's change
+};
+
 struct KillCase {
   const char* name;
   Action action;
+  NextStep next = NextStep::again;
 };
 
 class KilledWrite : public ::testing::TestWithParam<KillCase> {
@@ -299,12 +370,11 @@ class KilledWrite : public ::testing::TestWithParam<KillCase> {
     DataFolder folder(reference.path());
     Tripwire counting(folder);
     std::chrono::steady_clock::time_point armed;
-    ASSERT_EQ(GetParam().action(folder,
-                                [&] {
+    ASSERT_EQ(GetParam().action(folder, {[&] {
                                   before = snapshotOf(reference.path());
                                   counting.arm();
                                   armed = std::chrono::steady_clock::now();
-                                }),
+                                }}),
               "");
     duration = std::chrono::steady_clock::now() - armed;
     after = snapshotOf(reference.path());
@@ -349,12 +419,11 @@ pid_t runInChild(const Action& action, const fs::path& dir, int killAt, Armed ar
   try {
     DataFolder folder(dir);
     Tripwire wire(folder, killAt);
-    code = action(
-               folder,
-               [&] {
-                 armed();
-                 wire.arm();
-               }).empty()
+    code = action(folder, {[&] {
+                    armed();
+                    wire.arm();
+                  }})
+                   .empty()
                ? 0
                : 3;
   } catch (...) {
@@ -450,12 +519,12 @@ TEST_P(KilledWrite, ARenameRefusedPartWayIsFinishedByTheNextStart) {
   putAll(dir.path(), fixture);
   DataFolder folder(dir.path());
   const std::string refused = fileMessage(blocked, text::fileWriteFailed);
-  const std::string outcome = GetParam().action(folder, [&] {
-    folder.setJournalPlacedHook([&](const fs::path&) {
-      fs::remove(dir.path() / blocked);
-      fs::create_directories(dir.path() / blocked / "in the way");
-    });
-  });
+  const std::string outcome = GetParam().action(folder, {[&] {
+                                                  folder.setJournalPlacedHook([&](const fs::path&) {
+                                                    fs::remove(dir.path() / blocked);
+                                                    fs::create_directories(dir.path() / blocked / "in the way");
+                                                  });
+                                                }});
   EXPECT_NE(outcome.find(refused), std::string::npos) << outcome;
 
   Loaded<LeagueStateRecord> read = folder.read<LeagueStateRecord>(file::leagueState);
@@ -472,86 +541,145 @@ TEST_P(KilledWrite, ARenameRefusedPartWayIsFinishedByTheNextStart) {
 
 struct DiskRun {
   std::string outcome;             // empty when the action went through
-  std::vector<std::string> asked;  // every flush and removal the action asked for, in order
+  std::vector<std::string> asked;  // every step of the disk the action asked for, in order
 };
 
-DiskRun runOnFailingDisk(const Action& action, const fs::path& dir, const std::set<std::string>& failing) {
+DiskRun runOnFailingDisk(const Action& action, const fs::path& dir, const Faults& faults) {
   DataFolder folder(dir);
-  FailingDisk disk(folder, failing);
+  FailingDisk disk(folder, faults);
   DiskRun run;
-  run.outcome = action(folder, [&] { disk.arm(); });
+  run.outcome = action(folder, {[&] { disk.arm(); }});
   run.asked = disk.asked();
   return run;
 }
 
-// The flush that would commit the action fails, and with it none, one or two of the steps that
-// take the journal back (its removal, the flush after it, the staged files' removals); or one or
-// two of the steps that clear the journal after the last rename fail. Once the program has
-// started again, the folder holds the whole old set or the whole new one, with no journal and no
-// temporary file, and the game goes on from it.
-TEST_P(KilledWrite, AFlushOrARemovalThatFailsAroundTheJournalLeavesTheNextStartAWholeSet) {
-  const std::string commitFlush = "flush 1";
-  auto learn = [&](const std::set<std::string>& failing) {
-    TempDir dir;
-    putAll(dir.path(), fixture);
-    return runOnFailingDisk(GetParam().action, dir.path(), failing);
-  };
-  const DiskRun clean = learn({}), takenBack = learn({commitFlush});
-  ASSERT_EQ(clean.outcome, "");
-  ASSERT_FALSE(clean.asked.empty());
-  ASSERT_EQ(clean.asked[0], commitFlush);
-  ASSERT_FALSE(takenBack.asked.empty());
-  for (const std::string& f : renameOrder)
-    EXPECT_NE(std::find(takenBack.asked.begin(), takenBack.asked.end(), f + " 1"), takenBack.asked.end())
-        << "the take-back never removes the staged " << f;
+bool isFlushOrRemoval(const std::string& step) { return !step.starts_with("temp ") && !step.starts_with("rename "); }
 
-  std::set<std::set<std::string>> cases{{commitFlush}};
-  auto withOneOrTwoOf = [&](const std::set<std::string>& base, const std::vector<std::string>& steps) {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      std::set<std::string> one = base;
-      one.insert(steps[i]);
-      cases.insert(one);
-      for (std::size_t j = i + 1; j < steps.size(); ++j) {
-        std::set<std::string> two = one;
-        two.insert(steps[j]);
-        cases.insert(two);
-      }
+std::vector<std::string> flushesAndRemovals(const std::vector<std::string>& steps) {
+  std::vector<std::string> kept;
+  std::copy_if(steps.begin(), steps.end(), std::back_inserter(kept), isFlushOrRemoval);
+  return kept;
+}
+
+// `base`, and `base` with one or two of `steps` failing.
+void addWithOneOrTwoOf(std::set<Faults>& cases, const Faults& base, const std::vector<std::string>& steps) {
+  cases.insert(base);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Faults one = base;
+    one.emplace(steps[i], Fault::failed);
+    cases.insert(one);
+    for (std::size_t j = i + 1; j < steps.size(); ++j) {
+      Faults two = one;
+      two.emplace(steps[j], Fault::failed);
+      cases.insert(two);
     }
-  };
-  withOneOrTwoOf({commitFlush}, {takenBack.asked.begin() + 1, takenBack.asked.end()});
-  withOneOrTwoOf({}, {clean.asked.begin() + 1, clean.asked.end()});
-
-  for (const std::set<std::string>& failing : cases) {
-    std::string named;
-    for (const std::string& step : failing) named += " [" + step + "]";
-    SCOPED_TRACE("failing" + named);
-    TempDir dir;
-    putAll(dir.path(), fixture);
-    const DiskRun run = runOnFailingDisk(GetParam().action, dir.path(), failing);
-    if (failing.count(commitFlush))
-      EXPECT_NE(run.outcome.find(fileMessage(file::journal, text::fileWriteFailed)), std::string::npos) << run.outcome;
-    else
-      EXPECT_NE(run.outcome, "");
-
-    if (std::string e = startAgain(dir.path()); !e.empty()) {
-      ADD_FAILURE() << e;
-      continue;
-    }
-    const Snapshot now = snapshotOf(dir.path());
-    EXPECT_TRUE(now == before || now == after) << "a mix of the old set and the new, or a journal left over";
-    EXPECT_EQ(startFromDisk(dir.path()), "");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, KilledWrite,
-    ::testing::Values(KillCase{"match_save", matchSave}, KillCase{"result_ok", resultOk},
-                      KillCase{"season_close", seasonClose}, KillCase{"reset", reset},
-                      KillCase{"draft_save", draftSave}, KillCase{"formation_ok", formationOk},
-                      KillCase{"practice_formation_ok", practiceFormationOk}, KillCase{"restore_copy", restoreCopy},
-                      KillCase{"player_pitcher_change", pitcherChange<FormationMode::playerPitcherChange>},
-                      KillCase{"cp_pitcher_change", pitcherChange<FormationMode::cpPitcherChange>}),
-    [](const auto& row) { return std::string(row.param.name); });
+std::string named(const Faults& faults) {
+  std::string text = "the disk:";
+  for (const auto& [step, fault] : faults)
+    text += " [" + step + (fault == Fault::failed ? " fails" : " done, reported failed") + "]";
+  return text;
+}
+
+class KilledWriteOnAFailingDisk : public KilledWrite {
+ protected:
+  // The action once on a disk with these faults, in a folder of its own.
+  DiskRun learn(const Faults& faults) const {
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    return runOnFailingDisk(GetParam().action, dir.path(), faults);
+  }
+  // After the action failed: once the program has started again over the folder, it holds the
+  // whole old set or the whole new one, with no journal and no temporary file, and the game goes
+  // on from it.
+  void expectAWholeSetOnTheNextStart(const fs::path& dir) const {
+    if (std::string e = startAgain(dir); !e.empty()) {
+      ADD_FAILURE() << e;
+      return;
+    }
+    const Snapshot now = snapshotOf(dir);
+    EXPECT_TRUE(now == before || now == after) << "a mix of the old set and the new, or a journal left over";
+    EXPECT_EQ(startFromDisk(dir), "");
+  }
+};
+
+// The flush that would commit the action fails, and with it none, one or two of the steps that
+// take the journal back (its removal, the flush after it, the staged files' removals); or one or
+// two of the steps that clear the journal after the last rename fail.
+TEST_P(KilledWriteOnAFailingDisk, AFlushOrARemovalThatFailsAroundTheJournalLeavesTheNextStartAWholeSet) {
+  const std::string commitFlush = "flush 1";
+  const Faults commitFails{{commitFlush, Fault::failed}};
+  const DiskRun clean = learn({}), takenBack = learn(commitFails);
+  ASSERT_EQ(clean.outcome, "");
+  const std::vector<std::string> cleanSteps = flushesAndRemovals(clean.asked);
+  const std::vector<std::string> takeBackSteps = flushesAndRemovals(takenBack.asked);
+  ASSERT_FALSE(cleanSteps.empty());
+  ASSERT_EQ(cleanSteps[0], commitFlush);
+  ASSERT_FALSE(takeBackSteps.empty());
+  for (const std::string& f : renameOrder)
+    EXPECT_NE(std::find(takeBackSteps.begin(), takeBackSteps.end(), f + " 1"), takeBackSteps.end())
+        << "the take-back never removes the staged " << f;
+
+  std::set<Faults> cases;
+  addWithOneOrTwoOf(cases, commitFails, {takeBackSteps.begin() + 1, takeBackSteps.end()});
+  for (std::size_t i = 1; i < cleanSteps.size(); ++i) addWithOneOrTwoOf(cases, {{cleanSteps[i], Fault::failed}}, {cleanSteps.begin() + i + 1, cleanSteps.end()});
+
+  for (const Faults& faults : cases) {
+    SCOPED_TRACE(named(faults));
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    const DiskRun run = runOnFailingDisk(GetParam().action, dir.path(), faults);
+    if (faults.count(commitFlush))
+      EXPECT_NE(run.outcome.find(fileMessage(file::journal, text::fileWriteFailed)), std::string::npos) << run.outcome;
+    else
+      EXPECT_NE(run.outcome, "");
+    expectAWholeSetOnTheNextStart(dir.path());
+  }
+}
+
+// A rename (the journal's own among them), a removal or a flush that the file system does and
+// still reports failed, as a network file system that retries a call can, and with it none, one
+// or two of the steps that follow it failing.
+TEST_P(KilledWriteOnAFailingDisk, ACallDoneButReportedFailedLeavesTheNextStartAWholeSet) {
+  const DiskRun clean = learn({});
+  ASSERT_EQ(clean.outcome, "");
+  ASSERT_NE(std::find(clean.asked.begin(), clean.asked.end(), "rename dorimba.journal 1"), clean.asked.end());
+  std::set<Faults> cases;
+  for (const std::string& call : clean.asked) {
+    if (call.starts_with("temp ")) continue;  // a temporary file reported unwritten is removed at once
+    const Faults done{{call, Fault::doneButReportedFailed}};
+    const DiskRun run = learn(done);
+    const auto at = std::find(run.asked.begin(), run.asked.end(), call);
+    ASSERT_NE(at, run.asked.end()) << call;
+    addWithOneOrTwoOf(cases, done, {at + 1, run.asked.end()});
+  }
+
+  for (const Faults& faults : cases) {
+    SCOPED_TRACE(named(faults));
+    TempDir dir;
+    putAll(dir.path(), fixture);
+    EXPECT_NE(runOnFailingDisk(GetParam().action, dir.path(), faults).outcome, "");
+    expectAWholeSetOnTheNextStart(dir.path());
+  }
+}
+
+const KillCase kActions[] = {
+    {"match_save", matchSave},
+    {"result_ok", resultOk},
+    {"season_close", seasonClose},
+    {"reset", reset, NextStep::goesOn},
+    {"draft_save", draftSave},
+    {"formation_ok", formationOk},
+    {"practice_formation_ok", practiceFormationOk},
+    {"restore_copy", restoreCopy},
+    {"player_pitcher_change", pitcherChange<FormationMode::playerPitcherChange>},
+    {"cp_pitcher_change", pitcherChange<FormationMode::cpPitcherChange>, NextStep::goesOn},
+};
+const auto kRowName = [](const ::testing::TestParamInfo<KillCase>& row) { return std::string(row.param.name); };
+INSTANTIATE_TEST_SUITE_P(Actions, KilledWrite, ::testing::ValuesIn(kActions), kRowName);
+INSTANTIATE_TEST_SUITE_P(Actions, KilledWriteOnAFailingDisk, ::testing::ValuesIn(kActions), kRowName);
 
 }  // namespace
 }  // namespace dorimba::faults

@@ -52,6 +52,8 @@ class LeagueFiles {
   // The files that writes put on disk since the last call, in order.
   std::vector<std::string> takeWritten() { return std::exchange(written_, {}); }
   void failWritingAt(std::string fileName) { failAt_ = std::move(fileName); }
+  // A disk that fails the folder's flushes, removals or renames as the hook says.
+  void setFaultHook(DataFolder::FaultHook hook) { folder_.setFaultHook(std::move(hook)); }
 
  private:
   testing_support::TempDir temp_;
