@@ -9,18 +9,18 @@ TitleRules::TitleRules(const DataFolder& folder, Session& session, Messages& mes
 
 void TitleRules::load() {
   state_ = TitleState{};
-  Loaded<LeagueStateRecord> league = folder_.read<LeagueStateRecord>(file::leagueState);
-  if (league) {
-    state_.leagueStateText = std::to_string(league->state);
-    state_.leagueStateRead = true;
-  } else {
-    messages_.notice(league.error());
-    state_.leagueStateText = "0";
-  }
+  readLeagueState();
   session_.nominationCount = 0;
   session_.formationMode = FormationMode::beforeMatch;
   // Only the continue of a saved match sets it again, so every other road starts a new match.
   session_.leagueState = LeagueState::noLeague;
+}
+
+void TitleRules::readLeagueState() {
+  Loaded<LeagueStateRecord> league = folder_.read<LeagueStateRecord>(file::leagueState);
+  state_.leagueStateRead = league.ok();
+  state_.leagueStateText = league ? std::to_string(league->state) : "0";
+  if (!league) messages_.notice(league.error());
 }
 
 void TitleRules::pointerOver(TitleChoice choice) {
@@ -60,6 +60,9 @@ void TitleRules::resetForNewLeague() {
       .stage(file::previousUsedPitchers, emptyUsedPitchers());
   if (std::string error = batch.commit(); !error.empty()) {
     messages_.notice(error);
+    // A reset that failed past its commit point has emptied the league all the same, or will
+    // have once the folder is read again, so the choices go by the state as the files now hold it.
+    readLeagueState();
     return;
   }
   session_.leagueState = LeagueState::noLeague;

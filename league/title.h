@@ -40,9 +40,8 @@ class TitleRules {
  public:
   TitleRules(const DataFolder& folder, Session& session, Messages& messages, TitleExits& exits);
 
-  // The window's load: reads the league state for the continue choice and readies the module
-  // variables for the next window. An unreadable file gets a notice naming it and counts as
-  // no league.
+  // The window's load: reads the league state and readies the module variables for the next
+  // window.
   void load();
   void pointerOver(TitleChoice choice);
   void clickFirst();   // "公 式 戦" / "はじめから"
@@ -55,6 +54,9 @@ class TitleRules {
   const TitleState& state() const { return state_; }
 
  private:
+  // Reads the league state for the continue choice. An unreadable file gets a notice naming it
+  // and counts as no league.
+  void readLeagueState();
   void resetForNewLeague();
   // Empties the save point's used-pitcher file; false (after a notice) when it cannot be written.
   bool emptySavePointPitchers();

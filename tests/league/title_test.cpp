@@ -170,6 +170,32 @@ TEST_F(Title, ResetThatCannotWriteNamesTheFileChangesNothingAndStays) {
   EXPECT_EQ(exits.opened, std::vector<std::string>{"draft"});
 }
 
+// The folder's flush after the reset's renames fails, and goes on failing: the files already
+// hold the emptied league, the title cannot read its state again (its notice says so), and its
+// choices go by that, not by the saved match it read at load.
+TEST_F(Title, AResetThatFailedPastItsCommitPointLeavesTheChoicesToTheFilesAsTheyStand) {
+  loadWithState("2");
+  bool renamed = false;
+  files.setFaultHook([&](DataFolder::DiskStep step, const std::filesystem::path& path) {
+    if (step == DataFolder::DiskStep::rename && path.filename() == "ppyouin.dzm") renamed = true;
+    return step == DataFolder::DiskStep::flush && renamed ? DataFolder::DiskFault::failed : DataFolder::DiskFault::none;
+  });
+  title.clickFirst();
+  messages.answer(true);
+  title.clickFirst();
+
+  const std::string failed = "データファイル「ppyouin.dzm」：ファイルに書き込めません";
+  EXPECT_EQ(messages.notices(), (std::vector<std::string>{failed, failed}));
+  EXPECT_TRUE(exits.opened.empty());
+  EXPECT_EQ(files.line("detakaku.dzm"), "0\r\n");
+  EXPECT_FALSE(title.state().leagueStateRead);
+
+  messages.clear();
+  title.clickSecond();
+  EXPECT_EQ(messages.notices(), std::vector<std::string>{"データがありません"});
+  EXPECT_TRUE(exits.opened.empty());
+}
+
 struct ContinueRow {
   const char* name;
   const char* state;
