@@ -424,22 +424,31 @@ void Formation::commitCpChange() {
   auto cpUsed = thisMatch(s_.cpUsed);
   cpUsed[firstFreePlace(s_.cpUsed)] = s_.names[pitchers.cpSlot];
 
+  const std::string_view pitchersFile = s_.practice ? file::practicePitchers : file::livePitchers;
   WriteBatch batch(folder_);
-  batch.stage(s_.practice ? file::practicePitchers : file::livePitchers, pitchers)
+  batch.stage(pitchersFile, pitchers)
       .stage(s_.practice ? file::practiceUsedPitchers : file::liveUsedPitchers, usedRecord(playerUsed, cpUsed));
   const std::string error = batch.commit();
-  if (error.empty()) {
+  if (!error.empty()) fail(error);
+  // A change that failed past its commit point is recorded all the same once the folder is read
+  // again: the match goes by the pitcher the files name, so that a later change or save agrees
+  // with it. Unrecorded, or when that cannot be told, the match goes on with its pitcher.
+  if (error.empty() || changeRecorded(pitchersFile, pitchers)) {
     session_.playerPitcherSlot = static_cast<int>(pitchers.playerSlot);
     applyCpPitcher(*match_, session_, static_cast<int>(pitchers.cpSlot));
     match_->cpPortrait = portraitForCaption(match_->cpPanel);
     for (int i = 0; i < 4; ++i) s_.cpUsed[i] = cpUsed[i];
   } else {
-    // Unrecorded, the change does not happen: the match goes on with its pitcher.
-    fail(error);
     match_->cpPitcherChangePending = false;
   }
   s_.closed = true;
   exits_.closeFormation();
+}
+
+bool Formation::changeRecorded(std::string_view pitchersFile, const PitcherAssignmentRecord& pitchers) const {
+  // Its notice has been given: a file still unreadable now says nothing new to the player.
+  const Loaded<PitcherAssignmentRecord> recorded = folder_.read<PitcherAssignmentRecord>(pitchersFile);
+  return recorded && recorded->cpSlot == pitchers.cpSlot && recorded->playerSlot == pitchers.playerSlot;
 }
 
 void Formation::quit() {

@@ -182,6 +182,8 @@ class Formation {
   void finalPress();
   void resetHighlights(std::optional<int> except, std::optional<int> spared);
   void commitCpChange();
+  // Whether the pitcher file, read again, holds the change of a batch that reported a failure.
+  bool changeRecorded(std::string_view pitchersFile, const PitcherAssignmentRecord& pitchers) const;
   PitcherAssignmentRecord assignment() const;
   UsedPitchersRecord usedRecord(const std::array<std::string, 4>& player, const std::array<std::string, 4>& cp) const;
   std::array<std::string, 4> thisMatch(const std::array<std::string, 8>& used) const;
