@@ -665,6 +665,40 @@ TEST_P(KilledWriteOnAFailingDisk, ACallDoneButReportedFailedLeavesTheNextStartAW
   }
 }
 
+// Each step of the action failing alone (a rename or a removal also done and reported failed).
+// After the action's notice the window takes its next step on the mended disk, and that step
+// goes by the files as they stand, not as the window last read them: a control pressed again
+// stages the same whole values and ends with the whole new set; the title's continue and the
+// match after the CP's change go by what the failed action left.
+TEST_P(KilledWriteOnAFailingDisk, AfterAFailedTryTheWindowsNextStepGoesByTheFilesAsTheyStand) {
+  const DiskRun clean = learn({});
+  ASSERT_EQ(clean.outcome, "");
+  for (const std::string& step : clean.asked)
+    for (const Fault fault : {Fault::failed, Fault::doneButReportedFailed}) {
+      const bool renameOrRemoval = !step.starts_with("temp ") && !step.starts_with("flush");
+      if (fault == Fault::doneButReportedFailed && !renameOrRemoval) continue;
+      const Faults faults{{step, fault}};
+      SCOPED_TRACE(named(faults));
+      TempDir dir;
+      putAll(dir.path(), fixture);
+      DataFolder folder(dir.path());
+      FailingDisk disk(folder, faults);
+      bool failed = false;
+      const std::string outcome = GetParam().action(folder, {[&] { disk.arm(); },
+                                                             [&] {
+                                                               failed = true;
+                                                               disk.mend();
+                                                               return true;
+                                                             }});
+      EXPECT_TRUE(failed) << "the action went through";
+      EXPECT_EQ(outcome, "");
+      if (GetParam().next == NextStep::again) {
+        EXPECT_EQ(snapshotOf(dir.path()), after);
+      }
+      expectAWholeSetOnTheNextStart(dir.path());
+    }
+}
+
 const KillCase kActions[] = {
     {"match_save", matchSave},
     {"result_ok", resultOk},
