@@ -155,4 +155,6 @@ bool requireXDisplay(int argc, char** argv) {
   return true;
 }
 
+void applicationMade() { qInstallMessageHandler(toolkitHandler); }
+
 }  // namespace dorimba::ui

@@ -20,4 +20,9 @@ namespace dorimba::ui {
 // other message passes through unchanged.
 bool requireXDisplay(int argc, char** argv);
 
+// Call as soon as the application is made. Only its making finds out about the display and the
+// plugins; from here on every message, a fatal end too, goes to the toolkit's own handler
+// unchanged.
+void applicationMade();
+
 }  // namespace dorimba::ui

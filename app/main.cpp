@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   if (!dorimba::ui::requireXDisplay(argc, argv)) return 1;
   QApplication app(argc, argv);
+  dorimba::ui::applicationMade();
   dorimba::ui::setUpApplication(app);
   dorimba::ui::Game game(dorimba::DataFolder("."));
   game.start();
