@@ -8,8 +8,9 @@
 #include "common/ui/app.h"
 
 int main(int argc, char** argv) {
-  if (!dorimba::ui::requireXDisplay()) return 1;
+  if (!dorimba::ui::requireXDisplay(argc, argv)) return 1;
   QApplication app(argc, argv);
+  dorimba::ui::applicationMade();
   dorimba::ui::setUpApplication(app);
   dorimba::ui::Game game(dorimba::DataFolder("."));
   game.start();
