@@ -27,6 +27,19 @@ bool ResultRules::readUsedPitchers() {
 
 void ResultRules::load() { readUsedPitchers(); }
 
+void ResultRules::okFailed(std::string_view error) {
+  messages_.notice(error);
+  okFailed_ = true;
+}
+
+bool ResultRules::closeRequested() {
+  if (finished_) return true;
+  if (!okFailed_) return false;
+  finished_ = true;
+  exits_.quit();
+  return true;
+}
+
 void ResultRules::askQuit() {
   finished_ = true;
   if (messages_.ask(text::askQuit, text::titleMatchOver))
@@ -43,7 +56,10 @@ void ResultRules::resultOk() {
   }
   // The previous match's pitchers come from the live file; without them the save would
   // store a wrong list, so it waits until the file can be read.
-  if (!usedPitchersRead_ && !readUsedPitchers()) return;
+  if (!usedPitchersRead_ && !readUsedPitchers()) {
+    okFailed_ = true;
+    return;
+  }
   messages_.notice(text::savingLeague);
 
   WinLossDrawRecord record{{sheet_.recordLine[record_cell::wins], sheet_.recordLine[record_cell::losses],
@@ -56,9 +72,10 @@ void ResultRules::resultOk() {
   stageSeasonFigures(batch, {sheet_.hits, sheet_.atBats, sheet_.rbi, sheet_.homeRuns});
   batch.stage(file::winLossDraw, record);
   if (std::string error = batch.commit(); !error.empty()) {
-    messages_.notice(error);
+    okFailed(error);
     return;
   }
+  okFailed_ = false;
   session_.leagueState = LeagueState::betweenMatches;
 
   if (seasonComplete(sheet_)) {
@@ -72,9 +89,10 @@ void ResultRules::seasonEndOk() {
   if (finished_ || sheet_.front != ResultFrame::seasonEnd) return;
   Loaded<PastSeasonsRecord> table = folder_.read<PastSeasonsRecord>(file::pastSeasons);
   if (!table) {
-    messages_.notice(table.error());
+    okFailed(table.error());
     return;
   }
+  okFailed_ = false;
   sheet_.pastSeasons = enterSeason(*table, sheet_);
   sheet_.front = ResultFrame::pastSeasons;
 }
@@ -90,9 +108,10 @@ void ResultRules::seasonCloseOk() {
       .stage(file::winLossDraw, zeroWinLossDraw())
       .stage(file::pastSeasons, sheet_.pastSeasons);
   if (std::string error = batch.commit(); !error.empty()) {
-    messages_.notice(error);
+    okFailed(error);
     return;
   }
+  okFailed_ = false;
   session_.leagueState = LeagueState::noLeague;
   for (auto* column : {&sheet_.hits, &sheet_.atBats, &sheet_.rbi, &sheet_.homeRuns}) column->fill("0");
   for (int c : {record_cell::wins, record_cell::losses, record_cell::draws}) sheet_.recordLine[c] = "0";

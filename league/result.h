@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the result window after a match: its load, the result OK with the league's
-// save, the season end, the season close and the question that ends each road.
+// save, the season end, the season close, the question that ends each road, and a close from
+// outside.
 
 #include "common/data_folder.h"
 #include "common/messages.h"
@@ -38,12 +39,23 @@ class ResultRules {
   // record, the table) in one batch, then the question.
   void seasonCloseOk();
 
+  // Closed from outside. Refused until the OK has run, so that an official result is never
+  // lost by a stray click. But once the OK of the frame on show has failed (its save, or the
+  // read it needs; not the load's read, which the OK tries again) the player could leave only
+  // by killing the game, so the close ends the program and writes nothing more: what a failed
+  // save committed is finished at the next start. An OK that succeeds takes this back, and the
+  // frame it leads to refuses the close again until its own OK has failed: a close in the
+  // season-end frame would skip the season close. True when the window may go; once handed
+  // over, true and nothing more.
+  bool closeRequested();
+
   const ResultSheet& sheet() const { return sheet_; }
   // True once the window has handed over to the title or ended the program.
   bool finished() const { return finished_; }
 
  private:
   bool readUsedPitchers();
+  void okFailed(std::string_view error);
   void askQuit();
 
   ResultSheet sheet_;
@@ -53,6 +65,7 @@ class ResultRules {
   ResultExits& exits_;
   bool usedPitchersRead_ = false;
   bool finished_ = false;
+  bool okFailed_ = false;  // the last OK of the frame on show failed
 };
 
 }  // namespace dorimba

@@ -293,9 +293,8 @@ void ResultWindow::showSheet() {
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
-  // Closed from its title bar: a view just goes. A match's result stays until its OK has run,
-  // so an official result is never lost by a stray click on the frame.
-  if (rules_ && !rules_->finished()) {
+  // Closed from its title bar: a view just goes; a match's result goes when its rules let it.
+  if (rules_ && !rules_->closeRequested()) {
     event->ignore();
     return;
   }

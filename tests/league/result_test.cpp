@@ -213,5 +213,96 @@ TEST_F(Result, OkActsOnceOnly) {
   EXPECT_EQ(exits.taken.size(), 1u);
 }
 
+// An OK of the window that fails: the frame it stands in, the file that fails it (missing for
+// a read, refused for a write), and where the same OK leads once the file is mended.
+struct FailedOkRow {
+  const char* name;
+  ResultFrame frame;
+  const char* file;
+  bool missing;
+  ResultFrame afterRetry;
+  bool retryFinishes;
+};
+
+class ResultFailedOk : public Result, public ::testing::WithParamInterface<FailedOkRow> {
+ protected:
+  static void pressOk(ResultRules& r, ResultFrame frame) {
+    if (frame == ResultFrame::result) r.resultOk();
+    if (frame == ResultFrame::seasonEnd) r.seasonEndOk();
+    if (frame == ResultFrame::pastSeasons) r.seasonCloseOk();
+  }
+  // The last match of a season, its file spoilt from the start (the OKs before the row's frame
+  // do not need it), brought to the row's frame and its OK pressed there. A close before that
+  // failure, even after the load failed to read its file, is refused.
+  ResultRules& failTheRowsOk() {
+    const FailedOkRow& row = GetParam();
+    kept_ = files.line(row.file);
+    if (row.missing) files.remove(row.file);
+    else files.failWritingAt(row.file);
+    ResultRules& r = rulesFor(officialResult("4", "2", "1"));
+    if (row.frame != ResultFrame::result) r.resultOk();
+    if (row.frame == ResultFrame::pastSeasons) r.seasonEndOk();
+    EXPECT_EQ(r.sheet().front, row.frame);
+    EXPECT_FALSE(r.closeRequested());
+    EXPECT_TRUE(exits.taken.empty());
+
+    messages.clear();
+    pressOk(r, row.frame);
+    EXPECT_NE(messages.notices().back().find(row.file), std::string::npos);
+    EXPECT_EQ(r.sheet().front, row.frame);
+    EXPECT_FALSE(r.finished());
+    files.takeWritten();
+    return r;
+  }
+  void mend() {
+    const FailedOkRow& row = GetParam();
+    if (row.missing) files.put(row.file, kept_.substr(0, kept_.size() - 2));
+    else files.failWritingAt("");
+  }
+
+ private:
+  std::string kept_;
+};
+
+TEST_P(ResultFailedOk, ACloseAfterTheFailedOkEndsTheGameAndWritesNothingMore) {
+  ResultRules& r = failTheRowsOk();
+  const auto after = files.all();
+  messages.clear();
+  EXPECT_TRUE(r.closeRequested());
+  EXPECT_EQ(exits.taken, std::vector<std::string>{"quit"});
+  EXPECT_TRUE(r.finished());
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(files.takeWritten().empty());
+  EXPECT_EQ(files.all(), after);
+  // The window's own unload closes it again: the program has been told once.
+  EXPECT_TRUE(r.closeRequested());
+  EXPECT_EQ(exits.taken.size(), 1u);
+}
+
+TEST_P(ResultFailedOk, AnOkThatThenSucceedsRefusesTheCloseAgain) {
+  const FailedOkRow& row = GetParam();
+  ResultRules& r = failTheRowsOk();
+  mend();
+  if (row.retryFinishes) messages.answer(false);
+  pressOk(r, row.frame);
+  EXPECT_EQ(r.sheet().front, row.afterRetry);
+  EXPECT_EQ(r.finished(), row.retryFinishes);
+  const auto exitsBefore = exits.taken;
+  // Handed over to the title, the window just goes; otherwise it stays, in its next frame.
+  EXPECT_EQ(r.closeRequested(), row.retryFinishes);
+  EXPECT_EQ(exits.taken, exitsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Result, ResultFailedOk,
+    ::testing::Values(
+        FailedOkRow{"result_reads_the_used_pitchers", ResultFrame::result, "dpyouin.dzm", true, ResultFrame::seasonEnd,
+                    false},
+        FailedOkRow{"result_save", ResultFrame::result, "daten.dzm", false, ResultFrame::seasonEnd, false},
+        FailedOkRow{"season_end_reads_the_past_seasons", ResultFrame::seasonEnd, "kako.dzm", true,
+                    ResultFrame::pastSeasons, false},
+        FailedOkRow{"season_close", ResultFrame::pastSeasons, "kako.dzm", false, ResultFrame::pastSeasons, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace dorimba

@@ -376,6 +376,34 @@ class GameClosesTest : public QObject {
     continueLeague();
     return playToResult();
   }
+  // A folder put where the file stands: nothing can read it or replace it, however often the
+  // OK is pressed. The OK is then pressed once, and its notice must name the file.
+  bool okFailsOn(std::string_view fileName, QPushButton* ok) {
+    dir_->remove(fileName);
+    std::filesystem::create_directory(dir_->path() / std::string(fileName));
+    clickCentre(ok);
+    return !boxes_.shownTexts.empty() && boxes_.shownTexts.back().find(fileName) != std::string::npos;
+  }
+  Seen resultAfterItsSaveFailed() {
+    ResultWindow* result = officialResult(0);
+    if (!result || !okFailsOn(file::winLossDraw, result->resultOk())) return {};
+    return closeAndSee(result);
+  }
+  Seen seasonEndAfterItsReadFailed() {
+    ResultWindow* result = officialResult(6);
+    if (!result) return {};
+    clickCentre(result->resultOk());
+    if (!okFailsOn(file::pastSeasons, result->seasonEndOk())) return {};
+    return closeAndSee(result);
+  }
+  Seen pastSeasonsAfterTheSeasonCloseFailed() {
+    ResultWindow* result = officialResult(6);
+    if (!result) return {};
+    clickCentre(result->resultOk());
+    clickCentre(result->seasonEndOk());
+    if (!okFailsOn(file::winLossDraw, result->seasonCloseOk())) return {};
+    return closeAndSee(result);
+  }
   Seen resultBeforeItsOk() {
     ResultWindow* result = officialResult(0);
     if (!result) return {};
@@ -446,6 +474,10 @@ class GameClosesTest : public QObject {
         {"the season's end", &GameClosesTest::seasonEnd, {{}, {"result"}, false}},
         {"the past seasons at the season's end", &GameClosesTest::pastSeasonsAtTheSeasonsEnd, {{}, {"result"}, false}},
         {"the season close's 終了しますか？: いいえ", &GameClosesTest::seasonCloseQuestion, {{}, {"title"}, true}},
+        {"the result after its save failed", &GameClosesTest::resultAfterItsSaveFailed, {{0}, {}, false}},
+        {"the season's end after its read failed", &GameClosesTest::seasonEndAfterItsReadFailed, {{0}, {}, false}},
+        {"the past seasons after the season close failed", &GameClosesTest::pastSeasonsAfterTheSeasonCloseFailed,
+         {{0}, {}, false}},
     };
     return table;
   }
