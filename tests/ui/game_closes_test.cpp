@@ -376,6 +376,16 @@ class GameClosesTest : public QObject {
     continueLeague();
     return playToResult();
   }
+  // The last match of a season at its result, its OKs pressed up to `frame` (the season end or
+  // the past seasons); null when the road does not come to that frame.
+  ResultWindow* lastResultAt(ResultFrame frame) {
+    ResultWindow* result = officialResult(6);
+    if (!result) return nullptr;
+    clickCentre(result->resultOk());
+    if (frame == ResultFrame::pastSeasons) clickCentre(result->seasonEndOk());
+    const QGroupBox* shown = frame == ResultFrame::seasonEnd ? result->seasonEndFrame() : result->pastSeasonsFrame();
+    return shown->isVisible() ? result : nullptr;
+  }
   // A folder put where the file stands: nothing can read it or replace it, however often the
   // OK is pressed. The OK is then pressed once, and its notice must name the file.
   bool okFailsOn(std::string_view fileName, QPushButton* ok) {
@@ -390,18 +400,13 @@ class GameClosesTest : public QObject {
     return closeAndSee(result);
   }
   Seen seasonEndAfterItsReadFailed() {
-    ResultWindow* result = officialResult(6);
-    if (!result) return {};
-    clickCentre(result->resultOk());
-    if (!okFailsOn(file::pastSeasons, result->seasonEndOk())) return {};
+    ResultWindow* result = lastResultAt(ResultFrame::seasonEnd);
+    if (!result || !okFailsOn(file::pastSeasons, result->seasonEndOk())) return {};
     return closeAndSee(result);
   }
   Seen pastSeasonsAfterTheSeasonCloseFailed() {
-    ResultWindow* result = officialResult(6);
-    if (!result) return {};
-    clickCentre(result->resultOk());
-    clickCentre(result->seasonEndOk());
-    if (!okFailsOn(file::winLossDraw, result->seasonCloseOk())) return {};
+    ResultWindow* result = lastResultAt(ResultFrame::pastSeasons);
+    if (!result || !okFailsOn(file::winLossDraw, result->seasonCloseOk())) return {};
     return closeAndSee(result);
   }
   Seen resultBeforeItsOk() {
@@ -421,25 +426,16 @@ class GameClosesTest : public QObject {
     return closeTheBoxAndSee(text::askQuit, [&] { clickCentre(result->resultOk()); });
   }
   Seen seasonEnd() {
-    ResultWindow* result = officialResult(6);
-    if (!result) return {};
-    clickCentre(result->resultOk());
-    if (!result->seasonEndFrame()->isVisible()) return {};
-    return closeAndSee(result);
+    ResultWindow* result = lastResultAt(ResultFrame::seasonEnd);
+    return result ? closeAndSee(result) : Seen{};
   }
   Seen pastSeasonsAtTheSeasonsEnd() {
-    ResultWindow* result = officialResult(6);
-    if (!result) return {};
-    clickCentre(result->resultOk());
-    clickCentre(result->seasonEndOk());
-    if (!result->pastSeasonsFrame()->isVisible()) return {};
-    return closeAndSee(result);
+    ResultWindow* result = lastResultAt(ResultFrame::pastSeasons);
+    return result ? closeAndSee(result) : Seen{};
   }
   Seen seasonCloseQuestion() {
-    ResultWindow* result = officialResult(6);
+    ResultWindow* result = lastResultAt(ResultFrame::pastSeasons);
     if (!result) return {};
-    clickCentre(result->resultOk());
-    clickCentre(result->seasonEndOk());
     return closeTheBoxAndSee(text::askQuit, [&] { clickCentre(result->seasonCloseOk()); });
   }
 
